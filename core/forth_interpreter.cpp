@@ -1,0 +1,25 @@
+// The ForthInterpreter constructor and the registration of built-in words.
+#include "core/forth_interpreter.h"
+
+namespace forth {
+
+ForthInterpreter::ForthInterpreter() {
+  OpenOutput("InterpOut.txt");
+  InstallObjectSystem(*this);
+  for (const Registration& row : WordSet()) Register(row.handler, row.name, row.immediate);
+  Word* nop = dictionary.FindWord("nop");
+  PushReturn({nop, 0});
+}
+
+void ForthInterpreter::Register(Handler handler, const char* name, bool immediate) {
+  if (dictionary.Lookup(name) >= 0) {
+    ReportError(kPrimitiveExists, name);
+    return;
+  }
+  Word word(name);
+  word.AddElement(Element::Primitive(handler));
+  word.flags |= immediate ? kImmediateFlag : 0;
+  AddWord(std::move(word));
+}
+
+}  // namespace forth

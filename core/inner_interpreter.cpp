@@ -1,0 +1,208 @@
+// The inner interpreter: runs words element by element. Calls between compiled words do
+// not recurse on the host: each running word is an Activation on an explicit stack, and
+// the loop enters and leaves them itself. Only host code that must run a word and go on
+// afterwards (the outer interpreter, method calls, constructors) nests a loop.
+//
+//   return stack                     activations (this loop's part above `base`)
+//   +----------------+               +-----------------------------+
+//   | {nop, 0} base  |               | sq    frame sq    by_call=0 |  <- entered by the
+//   | {sq, 1}        | <- pushed by  | *     frame *     by_call=1 |     outer interpreter
+//   +----------------+    the call   +-----------------------------+
+//   current_position = {*, 0}: the word and element index being executed
+#include <pthread.h>
+
+#include <exception>
+
+#include "core/interpreter.h"
+
+namespace forth {
+
+namespace {
+
+// Host code that nests an inner loop checks that the host stack has room left, so
+// runaway nesting becomes a fault instead of a host stack overflow.
+void CheckHostStack() {
+  static thread_local const char* limit = nullptr;
+  if (limit == nullptr) {
+    pthread_attr_t attributes;
+    void* low = nullptr;
+    std::size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+      pthread_attr_getstack(&attributes, &low, &size);
+      pthread_attr_destroy(&attributes);
+    }
+    limit = static_cast<const char*>(low) + kHostStackReserve;
+  }
+  if (static_cast<const char*>(__builtin_frame_address(0)) < limit) {
+    throw Fault("Nesting too deep: the host stack is exhausted");
+  }
+}
+
+}  // namespace
+
+void Interpreter::ExecuteWord(Word* word, Cell start, bool force) {
+  CheckHostStack();
+  std::size_t base = activations_.Size();
+  if (EnterWord(word, start, force, false)) RunLoop(base);
+}
+
+void Interpreter::ExecuteWordLast(Word* word, Cell start, bool force) {
+  if (loop_depth_ == 0) {
+    ExecuteWord(word, start, force);
+    return;
+  }
+  pending_word_ = word;
+  pending_start_ = start;
+  pending_force_ = force;
+}
+
+void Interpreter::RunBody(Word* word, Cell start, bool force) {
+  CheckHostStack();
+  std::size_t base = activations_.Size();
+  activations_.Push({word, word, force, false});
+  current_position = {word, start};
+  RunLoop(base);
+}
+
+// Entry of a word: its trace line, then either a call compiled into the CompilingWord
+// (false) or a new activation that the loop runs next (true).
+bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
+  if (trace_on) TraceWordLine(" Entered word \"", *word);
+  bool immediate = word->Immediate();
+  if (CompileState() && !immediate && !force) {
+    if (compiling_word_) CompileWordCall(word);
+    if (trace_on) TraceWordLine(" ---Exited word \"", *word);
+    return false;
+  }
+  activations_.Push({word, word, immediate || force, by_call});
+  current_position = {word, start};
+  return true;
+}
+
+void Interpreter::RunLoop(std::size_t base) {
+  ++loop_depth_;
+  // A built-in word called without an activation of its own, while its handler runs.
+  Word* fast_callee = nullptr;
+  // A call element has pushed its return record and its callee is not yet entered.
+  bool return_pushed = false;
+
+  // After a call element: the popped record becomes the position and the local frame.
+  auto return_from_call = [this] {
+    ReturnRecord record = PopReturn();
+    current_position = record;
+    activations_.Top().frame_word = record.word;
+  };
+  // A handler asked to run a word when it returns: enter it; false when it was compiled.
+  auto enter_pending = [this] {
+    Word* word = pending_word_;
+    pending_word_ = nullptr;
+    return EnterWord(word, pending_start_, pending_force_, false);
+  };
+
+  for (;;) {
+    try {
+      for (;;) {
+        Activation& running = activations_.Top();
+        UCell index = static_cast<UCell>(current_position.index);
+        if (index >= running.word->elements.size()) {
+          if (trace_on) TraceWordLine(" ---Exited word \"", *running.word);
+          bool by_call = running.by_call;
+          activations_.Pop();
+          if (by_call) {
+            return_from_call();
+          } else if (activations_.Size() == base) {
+            --loop_depth_;
+            return;
+          }
+          ++current_position.index;
+          continue;
+        }
+        const Element element = running.word->elements[index];
+        switch (element.kind) {
+          case ElementKind::kPrimitive:
+            element.handler(*this);
+            if (pending_word_ && enter_pending()) continue;
+            break;
+          case ElementKind::kWordCall: {
+            Word* callee = element.word;
+            bool force = running.force;
+            returns.Push({running.frame_word, static_cast<Cell>(index)});
+            if (callee->primitive && !trace_on && !(!force && !callee->Immediate() && CompileState())) {
+              // Fast path: a built-in word runs its handler with the same effects as
+              // entering it (position, return record) but without an activation.
+              current_position = {callee, 0};
+              fast_callee = callee;
+              callee->primitive(*this);
+              if (pending_word_ || trace_on) [[unlikely]] {
+                if (pending_word_) {
+                  activations_.Push({callee, callee, force || callee->Immediate(), true});
+                  fast_callee = nullptr;
+                  if (enter_pending()) continue;
+                  break;
+                }
+                TraceWordLine(" ---Exited word \"", *callee);
+              }
+              fast_callee = nullptr;
+              return_from_call();
+              break;
+            }
+            return_pushed = true;
+            bool entered = EnterWord(callee, 0, force, true);
+            return_pushed = false;
+            if (entered) continue;
+            return_from_call();
+            break;
+          }
+          case ElementKind::kLiteral:
+          case ElementKind::kStringLiteral:
+          case ElementKind::kValueSet:
+            data.Push(element.value);
+            break;
+          case ElementKind::kMethodCall:
+            returns.Push({running.frame_word, static_cast<Cell>(index)});
+            return_pushed = true;
+            if (hooks.execute_method) hooks.execute_method(*this, element.word, running.force);
+            return_pushed = false;
+            return_from_call();
+            break;
+          case ElementKind::kClassDataRef:
+            if (hooks.resolve_class_data) hooks.resolve_class_data(*this, element.data);
+            break;
+          default:
+            break;
+        }
+        ++current_position.index;
+      }
+    } catch (const std::exception& fault) {
+      ReportFault(fault.what(), fast_callee);
+    } catch (...) {
+      ReportFault("An unknown exception was raised", fast_callee);
+    }
+    // The faulting element is over; the word goes on with its next element.
+    pending_word_ = nullptr;
+    if (fast_callee != nullptr) {
+      if (trace_on) TraceWordLine(" ---Exited word \"", *fast_callee);
+      fast_callee = nullptr;
+      return_from_call();
+    } else if (return_pushed) {
+      return_pushed = false;
+      return_from_call();
+    }
+    ++current_position.index;
+  }
+}
+
+// The error-31 sequence for a fault inside an element: pending output, the system's
+// text for the fault, then the report with the name of the word whose element faulted.
+void Interpreter::ReportFault(const char* description, Word* fast_callee) {
+  const Word* faulting = fast_callee ? fast_callee : activations_.Top().word;
+  std::string name = faulting->name;
+  EmitMessage();
+  EmitNewline();
+  message = description;
+  EmitMessage();
+  EmitNewline();
+  ReportError(kSystemException, name);
+}
+
+}  // namespace forth

@@ -1,0 +1,214 @@
+// Construction and tear-down of the interpreter, its stack operations with their
+// underflow rules, the cells it keeps in the address space, and its output operations.
+#include "core/interpreter.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace forth {
+
+Interpreter::Interpreter() {
+  // The interpreter's own cells come first in the address space.
+  Cell system_area = memory.Allocate(kSystemAreaSize);
+  std::memset(memory.Bytes(system_area, kSystemAreaSize), 0, kSystemAreaSize);
+  base_cell_ = memory.HostCell(BaseAddress());
+  state_cell_ = memory.HostCell(StateAddress());
+  input_offset_cell_ = memory.HostCell(InputOffsetAddress());
+  SetBase(10);
+  scratch_string = handles.NewString();
+  message.reserve(1000);
+  output_name_ = " ";
+
+  trace_name_ = "InterpTrace" + std::to_string(static_cast<long long>(std::time(nullptr))) + ".txt";
+  trace_file_ = std::fopen(trace_name_.c_str(), "w");
+  WriteTrace("Started ");
+  TraceTail(TailKind::kShort);
+  SetConsoleMode(false);
+}
+
+Interpreter::~Interpreter() {
+  if (output_file_) std::fclose(output_file_);
+  if (trace_file_) std::fclose(trace_file_);
+  output_file_ = trace_file_ = nullptr;
+  returns.Clear();
+  data.Clear();
+  aux.Clear();
+  input.Clear();
+  DiscardCompilingWord();
+  class_registry.reset();
+  blocks.ReleaseAll();
+}
+
+// ---- Stacks
+
+Cell Interpreter::MissingData() {
+  ReportError(kStackUnderflow, CurrentWordName());
+  return 0;
+}
+
+void Interpreter::PushDouble(DCell value) {
+  UDCell bits = static_cast<UDCell>(value);
+  PushData(static_cast<Cell>(static_cast<UCell>(bits)));
+  PushData(static_cast<Cell>(static_cast<UCell>(bits >> 32)));
+}
+
+DCell Interpreter::PopDouble() {
+  UCell high = static_cast<UCell>(PopData());
+  UCell low = static_cast<UCell>(PopData());
+  return static_cast<DCell>((static_cast<UDCell>(high) << 32) | low);
+}
+
+Cell Interpreter::PopAux() {
+  if (aux.Empty()) {
+    ReportError(kAuxUnderflow, CurrentWordName());
+    return 0;
+  }
+  return aux.Pop();
+}
+
+double Interpreter::PopFloat() {
+  if (floats.Empty()) {
+    ReportError(kStackUnderflow, CurrentWordName());
+    return 0.0;
+  }
+  return floats.Pop();
+}
+
+ReturnRecord Interpreter::PopReturn() {
+  if (!returns.Empty()) {
+    last_popped = returns.Pop();
+    return last_popped;
+  }
+  if (++underflow_count > 1) {
+    FlushFiles();
+    std::exit(0);
+  }
+  ReportError(kReturnUnderflow, "Fatal Error");
+  return last_popped;
+}
+
+ReturnRecord Interpreter::PeekReturn(Cell pos) {
+  if (pos < 0 || pos >= RDepth()) {
+    ReportError(kBadStackPosition, "bad stack pos get");
+    return last_popped;
+  }
+  return returns.At(static_cast<std::size_t>(pos));
+}
+
+void Interpreter::PokeReturn(Cell pos, ReturnRecord record) {
+  if (pos < 0 || pos >= RDepth()) {
+    ReportError(kBadStackPosition, "bad stack pos set");
+    return;
+  }
+  returns.At(static_cast<std::size_t>(pos)) = record;
+}
+
+// ---- Cells, handles
+
+Cell Interpreter::NewValueCell(Cell value) {
+  Cell address = memory.Allocate(4);
+  memory.StoreCell(address, value);
+  return address;
+}
+
+std::string& Interpreter::StringAt(Cell handle) {
+  std::string* text = handles.String(handle);
+  if (text == nullptr) {
+    char description[96];
+    std::snprintf(description, sizeof description, "Access violation: 0x%08X is not the address of a string object",
+                  static_cast<unsigned>(handle));
+    throw Fault(description);
+  }
+  return *text;
+}
+
+Cell Interpreter::XtOf(Word& word) {
+  if (word.xt == 0) word.xt = handles.Add(HandleKind::kWord, &word);
+  return word.xt;
+}
+
+// ---- Output
+
+void Interpreter::SetConsoleMode(bool on) {
+  echo_to_console = on;
+  input.prompt = on;
+}
+
+void Interpreter::OpenOutput(const std::string& name) {
+  if (output_file_) std::fclose(output_file_);
+  output_name_ = name;
+  output_file_ = std::fopen(name.c_str(), "w");
+}
+
+void Interpreter::EmitMessage() {
+  if (echo_to_console && console_) console_->Write(message);
+  if (output_file_) std::fwrite(message.data(), 1, message.size(), output_file_);
+  message.clear();
+}
+
+void Interpreter::EmitNewline() {
+  if (echo_to_console && console_) {
+    console_->Write("\n");
+    console_->Flush();
+  }
+  if (output_file_) {
+    std::fputc('\n', output_file_);
+    std::fflush(output_file_);
+  }
+}
+
+void Interpreter::FlushFiles() {
+  if (console_) console_->Flush();
+  if (output_file_) std::fflush(output_file_);
+  if (trace_file_) std::fflush(trace_file_);
+}
+
+void Interpreter::ExitProcess(int status) {
+  FlushFiles();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+// ---- Trace
+
+void Interpreter::WriteTrace(std::string_view text) {
+  if (trace_file_) std::fwrite(text.data(), 1, text.size(), trace_file_);
+}
+
+void Interpreter::TraceTail(TailKind kind) {
+  if (!trace_file_) return;
+  if (RDepth() > 0) {
+    std::fprintf(trace_file_, " rdepth = %d, sdepth = %d", RDepth(), static_cast<int>(data.Size()));
+  }
+  if (!data.Empty()) {
+    if (kind == TailKind::kFull && !aux.Empty()) {
+      std::fputs(" aux: ", trace_file_);
+      for (std::size_t i = 0; i < aux.Size() && i < 10; ++i) std::fprintf(trace_file_, "%d ", aux.At(i));
+    }
+    std::fputs(" Stack: ", trace_file_);
+    for (std::size_t i = 0; i < data.Size() && i < 10; ++i) std::fprintf(trace_file_, "%d ", data.At(i));
+  }
+  std::fputc('\n', trace_file_);
+  std::fflush(trace_file_);
+}
+
+void Interpreter::DebugLine(std::string_view text) {
+  WriteTrace(text);
+  TraceTail(TailKind::kShort);
+}
+
+void Interpreter::DebugMessage(std::string_view text) {
+  if (!trace_on) return;
+  WriteTrace(" << debug: ");
+  DebugLine(text);
+}
+
+void Interpreter::TraceWordLine(const char* prefix, const Word& word) {
+  WriteTrace(prefix);
+  WriteTrace(word.name);
+  WriteTrace("\" ");
+  TraceTail(TailKind::kFull);
+}
+
+}  // namespace forth

@@ -1,0 +1,245 @@
+// The interpreter object: all state of a running system (stacks, dictionary, input,
+// address space, output and trace files, error reporter) and the operations every word
+// uses. Built-in words are free functions taking the Interpreter; they work only
+// through what this header offers.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/block_registry.h"
+#include "core/config.h"
+#include "core/console.h"
+#include "core/dictionary.h"
+#include "core/errors.h"
+#include "core/handles.h"
+#include "core/input.h"
+#include "core/memory.h"
+#include "core/object_hooks.h"
+#include "core/return_record.h"
+#include "core/stacks.h"
+#include "core/word.h"
+
+namespace forth {
+
+// Which trace tail follows a trace line: the short one shows the data stack, the full
+// one also the aux stack.
+enum class TailKind { kShort, kFull };
+
+class Interpreter {
+ public:
+  Interpreter();
+  virtual ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // ---- Stacks. Pops apply the missing-operand rule: an empty stack reports the
+  // underflow with the running word's name and yields 0.
+  void PushData(Cell value) { data.Push(value); }
+  Cell PopData() { return data.Empty() ? MissingData() : data.Pop(); }
+  void PushDouble(DCell value);
+  DCell PopDouble();
+  void PushAux(Cell value) { aux.Push(value); }
+  Cell PopAux();
+  void PushFloat(double value) { floats.Push(value); }
+  double PopFloat();
+  void PushReturn(ReturnRecord record) { returns.Push(record); }
+  ReturnRecord PopReturn();
+  // The record at depth pos (0 is the top); out of range: error 17 and LastPopped.
+  ReturnRecord PeekReturn(Cell pos);
+  void PokeReturn(Cell pos, ReturnRecord record);
+  Cell RDepth() const { return static_cast<Cell>(returns.Size()); }
+
+  // ---- Blocks and cells of the address space.
+  Cell AllocateBlock(std::uint32_t kind, std::uint32_t n, Cell extra) { return blocks.Allocate(kind, n, extra); }
+  BlockRecord* FindBlock(Cell address) { return blocks.Find(address); }
+  int ReleaseBlock(Cell address, std::uint32_t kind) { return blocks.Release(address, kind); }
+  // The storage cell of a ValueSet element, holding value.
+  Cell NewValueCell(Cell value);
+  // The string object a handle names; a cell that names none is a fault.
+  std::string& StringAt(Cell handle);
+  // Execution tokens.
+  Cell XtOf(Word& word);
+  Word* WordFromXt(Cell xt) const { return static_cast<Word*>(handles.Get(xt, HandleKind::kWord)); }
+
+  // The interpreter cells whose addresses words hand out.
+  Cell Base() const { return *base_cell_; }
+  void SetBase(Cell value) { *base_cell_ = value; }
+  Cell CompileState() const { return *state_cell_; }
+  void SetCompileState(Cell value) { *state_cell_ = value; }
+  Cell InputOffset() const { return *input_offset_cell_; }
+  void SetInputOffset(Cell value) { *input_offset_cell_ = value; }
+  Cell BaseAddress() const { return kAddressBase + kBaseOffset; }
+  Cell StateAddress() const { return kAddressBase + kStateOffset; }
+  Cell InputOffsetAddress() const { return kAddressBase + kInputOffsetOffset; }
+  // Pictured output: 120-byte digit area, 120-byte result area, count cell, active byte.
+  Cell PictureAddress() const { return kAddressBase + kPictureOffset; }
+  // The word buffer of `word`: four 304-byte slots.
+  Cell WordBufferAddress() const { return kAddressBase + kWordBufferOffset; }
+  int word_buffer_slot = 0;
+  // The string object an interpreted `"` fills.
+  Cell scratch_string = 0;
+
+  // ---- Compiling (Part of the dictionary operations). These do not check that a
+  // CompilingWord exists; callers run them only while compiling.
+  Word* compiling_word() { return compiling_word_.get(); }
+  void BeginWord(std::string name);
+  void CompileElement(const Element& element);  // appends a copy
+  // With no CompilingWord (`]` typed outside a definition) nothing is appended.
+  void CompileLiteral(Cell value) { Append(Element::Literal(value)); }
+  void CompileValueSet(Cell value);
+  // The element owns the string object from now on.
+  void CompileString(Cell handle);
+  void CompileWordCall(Word* word) { if (word) Append(Element::Call(word)); }
+  void CompileMethodCall(Word* method) { Append(Element::MethodCall(method)); }
+  void CompileDataRef(DataDescription* member) { Append(Element::DataRef(member)); }
+  // Adds the CompilingWord to the dictionary; there is no CompilingWord afterwards.
+  // Returns the table record (nullptr when there was no CompilingWord).
+  Word* FinishWord();
+  // Takes the CompilingWord away without adding it (a method body, a dropped word).
+  std::unique_ptr<Word> TakeCompilingWord() { return std::move(compiling_word_); }
+  // Destroys the CompilingWord and what its elements own.
+  void DiscardCompilingWord();
+  Cell LastElementIndex() const {
+    return compiling_word_ ? static_cast<Cell>(compiling_word_->elements.size()) - 1 : -1;
+  }
+  // The operand of a Literal or ValueSet element (a ValueSet's lives in its cell); other
+  // elements have none and give fallback.
+  Cell OperandOf(const Element& element, Cell fallback) const;
+  // Sets the operand of a Literal or ValueSet element; false for other kinds.
+  bool SetOperand(Element& element, Cell value);
+  // Patches element index of the CompilingWord when it is a Literal or ValueSet.
+  void Patch(Cell index, Cell value);
+  // Control pairs on the aux stack (a value below its marker): the value under the n-th
+  // marker equal to m1 or m2, from the top; -1 when there is none.
+  Cell FindControlPair(Cell m1, Cell m2, int n) const;
+  // The same search for m alone; the pair found is removed.
+  Cell RemoveControlPair(Cell m, int n);
+  // A copy of an element that owns copies of what the original owns (its string, its
+  // storage cell).
+  Element CopyElement(const Element& element);
+  // Frees what an element owns.
+  void ReleaseElement(const Element& element);
+  // Adds a finished word to the dictionary.
+  Word* AddWord(Word&& word);
+  // A name that reads as a decimal number (digits, or a minus and digits).
+  static bool NumberLike(std::string_view name);
+
+  // ---- Outer interpreter.
+  int InterpretText(std::string_view text, const char* name);
+  int EvaluateText(std::string_view text, const std::string& name);
+  bool ConvertNumber(const std::string& token);
+  // The next token of the input, crossing lines and buffers; false when none is left.
+  bool ReadToken(std::string& token) { return input.ReadToken(token); }
+
+  // ---- Inner interpreter.
+  // Runs the word from element start, or compiles a call to it when compiling and
+  // neither the word is immediate nor force is set.
+  void ExecuteWord(Word* word, Cell start, bool force);
+  // The same, for a handler whose last act is to run a word (`execute`, `recurse`, the
+  // does-part): the running inner loop enters the word itself, so such nesting costs no
+  // host stack.
+  void ExecuteWordLast(Word* word, Cell start, bool force);
+  // Runs a word's elements from start without the entry checks (method bodies).
+  void RunBody(Word* word, Cell start, bool force);
+  ReturnRecord current_position;
+  const std::string& CurrentWordName() const {
+    return (returns.Size() > 0 && current_position.word != nullptr) ? current_position.word->name : unknown_name_;
+  }
+
+  // ---- Output and trace.
+  std::string message;  // MessageText: text being assembled for output
+  void EmitMessage();
+  void EmitNewline();
+  void SetConsole(Console* console) { console_ = console; }
+  Console* console() const { return console_; }
+  // Console mode: echo to the console and the prompt flag.
+  void SetConsoleMode(bool on);
+  bool echo_to_console = false;
+  // Reopens the output file under a new name, truncating it.
+  void OpenOutput(const std::string& name);
+  const std::string& OutputName() const { return output_name_; }
+  const std::string& TraceName() const { return trace_name_; }
+  bool trace_on = false;
+  void WriteTrace(std::string_view text);
+  void TraceTail(TailKind kind);
+  void DebugMessage(std::string_view text);
+  void DebugLine(std::string_view text);
+  void FlushFiles();
+  // Ends the process with the status after flushing the files (no tear-down).
+  [[noreturn]] void ExitProcess(int status);
+
+  // ---- Errors.
+  void ReportError(int code, std::string_view context) { errors.Report(*this, code, context); }
+  void ReportErrorCtx(int code) { errors.Report(*this, code, kNoContext); }
+  bool ErrorFlag() const { return errors.error_flag; }
+
+  // ---- State. Declaration order is construction order: memory first.
+  Memory memory;
+  Handles handles;
+  BlockRegistry blocks{memory};
+  Stack<ReturnRecord> returns{kReturnStackRoom, kReturnStackCap, "return stack"};
+  Stack<Cell> data{kDataStackRoom, kDataStackCap, "data stack"};
+  Stack<Cell> aux{kAuxStackRoom, kDataStackCap, "aux stack"};
+  Stack<double> floats{64, kDataStackCap, "float stack"};
+  ReturnRecord last_popped;
+  Dictionary dictionary;
+  InputStack input{*this};
+  ErrorReporter errors;
+  ObjectHooks hooks;
+  std::unique_ptr<Extension> class_registry;
+  Cell loop_guard = 0;
+  int underflow_count = 0;
+
+ protected:
+  // Layout of the interpreter's own cells at the start of the address space.
+  static constexpr std::uint32_t kBaseOffset = 0;
+  static constexpr std::uint32_t kStateOffset = 4;
+  static constexpr std::uint32_t kInputOffsetOffset = 8;
+  static constexpr std::uint32_t kPictureOffset = 16;  // 120 + 120 + 4 + 1 bytes
+  static constexpr std::uint32_t kWordBufferOffset = 264;
+  static constexpr std::uint32_t kWordBufferSize = 1216;
+  static constexpr std::uint32_t kSystemAreaSize = kWordBufferOffset + kWordBufferSize;
+
+ private:
+  friend class InnerInterpreter;
+  Cell MissingData();
+  void Append(const Element& element) {
+    if (compiling_word_) compiling_word_->AddElement(element);
+  }
+  // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
+  int FindMarker(Cell m1, Cell m2, int n) const;
+  bool EnterWord(Word* word, Cell start, bool force, bool by_call);
+  void RunLoop(std::size_t base);
+  void TraceWordLine(const char* prefix, const Word& word);
+  void ReportFault(const char* description, Word* fast_callee);
+
+  // One running word of the inner interpreter.
+  struct Activation {
+    Word* word;        // the word whose elements run
+    Word* frame_word;  // the word pushed in return records (the local frame)
+    bool force;        // immediate-or-forced: passed to nested calls
+    bool by_call;      // entered by a call element: its end pops a return record
+  };
+  Stack<Activation> activations_{64, kActivationCap, "return stack"};
+  // The word a handler asked to run when it returns (ExecuteWordLast).
+  Word* pending_word_ = nullptr;
+  Cell pending_start_ = 0;
+  bool pending_force_ = false;
+  int loop_depth_ = 0;
+
+  std::unique_ptr<Word> compiling_word_;
+  Console* console_ = nullptr;
+  std::FILE* output_file_ = nullptr;
+  std::FILE* trace_file_ = nullptr;
+  std::string output_name_;
+  std::string trace_name_;
+  std::string unknown_name_ = "Unknown";
+  Cell* base_cell_ = nullptr;
+  Cell* state_cell_ = nullptr;
+  Cell* input_offset_cell_ = nullptr;
+};
+
+}  // namespace forth

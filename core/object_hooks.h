@@ -1,0 +1,32 @@
+// The points where the interpreter core calls into the object system. The core knows
+// only these function pointers; the registration of the word set fills them in, so
+// core/ never includes objects/.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/forward.h"
+
+namespace forth {
+
+struct ObjectHooks {
+  // Offered every token first by the outer interpreter; true when it compiled the token
+  // as a member access of the method being compiled.
+  bool (*parse_member_name)(Interpreter&, const std::string& token) = nullptr;
+  // Runs a MethodCall element's method on the instance popped from the data stack.
+  void (*execute_method)(Interpreter&, Word* method, bool force) = nullptr;
+  // Runs a ClassDataRef element: pushes the member's address in the current instance.
+  void (*resolve_class_data)(Interpreter&, DataDescription* member) = nullptr;
+  // The name a listing shows for a ClassDataRef element.
+  std::string (*data_member_name)(const DataDescription* member) = nullptr;
+};
+
+// Base of state that a subsystem keeps inside the interpreter (the class registry):
+// the interpreter owns it and destroys it at tear-down.
+class Extension {
+ public:
+  virtual ~Extension() = default;
+};
+
+}  // namespace forth

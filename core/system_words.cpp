@@ -1,0 +1,12 @@
+// nop and bye.
+#include "core/system_words.h"
+
+#include "core/interpreter.h"
+
+namespace forth {
+
+void Nop(Interpreter&) {}
+
+void Bye(Interpreter& in) { in.ExitProcess(0); }
+
+}  // namespace forth

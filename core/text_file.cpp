@@ -1,0 +1,29 @@
+// Text-mode file reading.
+#include "core/text_file.h"
+
+#include <cstdio>
+
+namespace forth {
+
+bool ReadTextFile(const std::string& path, std::string& text, std::size_t limit) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  text.clear();
+  int c;
+  while (text.size() < limit && (c = std::fgetc(file)) != EOF) {
+    if (c == 26) break;
+    if (c == '\r') {
+      int next = std::fgetc(file);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        std::ungetc(next, file);
+      }
+    }
+    text += static_cast<char>(c);
+  }
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace forth

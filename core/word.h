@@ -1,0 +1,73 @@
+// Words and their elements. A built-in word is a Word whose body is one Primitive element;
+// a user word holds the elements compiled from its definition.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/forward.h"
+
+namespace forth {
+
+enum class ElementKind : std::uint32_t {
+  kPrimitive = 0,      // calls a handler
+  kWordCall = 1,       // runs a word
+  kLiteral = 2,        // pushes a cell
+  kStringLiteral = 3,  // pushes the handle of the string object the element owns
+  kValueSet = 4,       // pushes the address of its own storage cell
+  kMethodCall = 5,     // runs a method (a Word with an owning class)
+  kClassDataRef = 6,   // resolves a data member on the current instance
+};
+
+// One step of a body: a kind and one operand (16 bytes).
+struct Element {
+  ElementKind kind = ElementKind::kLiteral;
+  union {
+    Handler handler;        // kPrimitive
+    Word* word;             // kWordCall, kMethodCall
+    Cell value;             // kLiteral; the string handle of kStringLiteral;
+                            // the storage cell's address of kValueSet
+    DataDescription* data;  // kClassDataRef
+  };
+
+  Element() : value(0) {}
+  static Element Primitive(Handler h) { Element e; e.kind = ElementKind::kPrimitive; e.handler = h; return e; }
+  static Element Call(Word* w) { Element e; e.kind = ElementKind::kWordCall; e.word = w; return e; }
+  static Element Literal(Cell v) { Element e; e.kind = ElementKind::kLiteral; e.value = v; return e; }
+  // A string literal's operand is the handle of a string object the element owns.
+  static Element String(Cell handle) { Element e; e.kind = ElementKind::kStringLiteral; e.value = handle; return e; }
+  // A value set's operand is the address of its storage cell in the address space.
+  static Element ValueSet(Cell cell_address) { Element e; e.kind = ElementKind::kValueSet; e.value = cell_address; return e; }
+  static Element MethodCall(Word* method) { Element e; e.kind = ElementKind::kMethodCall; e.word = method; return e; }
+  static Element DataRef(DataDescription* d) { Element e; e.kind = ElementKind::kClassDataRef; e.data = d; return e; }
+};
+static_assert(sizeof(Element) == 16, "elements stay small: they are the inner interpreter's code");
+
+inline constexpr std::uint32_t kImmediateFlag = 1;
+
+struct Word {
+  std::string name;
+  std::uint32_t flags = 0;  // bit 0: immediate
+  std::vector<Element> elements;
+  // The handler when the body is exactly one Primitive element (a built-in word): lets
+  // the inner interpreter call it without entering the word. Set when the word is added.
+  Handler primitive = nullptr;
+  // The word's execution token, issued when first asked for (0 until then).
+  Cell xt = 0;
+
+  Word() = default;
+  explicit Word(std::string n) : name(std::move(n)) {}
+  virtual ~Word() = default;
+  Word(Word&&) = default;
+  Word& operator=(Word&&) = default;
+
+  bool Immediate() const { return (flags & kImmediateFlag) != 0; }
+  // Appends an element; the body grows by 20 slots whenever fewer than 10 remain free.
+  void AddElement(const Element& e) {
+    if (elements.capacity() - elements.size() < 10) elements.reserve(elements.capacity() + 20);
+    elements.push_back(e);
+  }
+};
+
+}  // namespace forth
