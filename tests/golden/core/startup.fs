@@ -1,2 +1,2 @@
-\ A start-up file runs before the console (its last line has no line feed); output goes to console_put.txt.
-hi
+\ A start-up file runs first: a name after : is taken from the next line, and its last line has no line feed. Output goes to console_put.txt.
+hi named

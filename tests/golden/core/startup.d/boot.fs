@@ -1,3 +1,5 @@
 1 2 + .
 : hi 42 . ;
-hi
+:
+named 7 . ;
+hi named

@@ -1,0 +1,115 @@
+// The interpreter object as the language cannot see it: construction, input buffers,
+// handles, the listing text and the element copies that own what they hold.
+#include <gtest/gtest.h>
+
+#include "core/forth_interpreter.h"
+#include "core/listing.h"
+
+namespace forth {
+namespace {
+
+TEST(Interpreter, StartsWithTheBaseRecordAndEmptyStacks) {
+  ForthInterpreter in;
+  EXPECT_EQ(in.RDepth(), 1);
+  ReturnRecord base = in.PeekReturn(0);
+  ASSERT_NE(base.word, nullptr);
+  EXPECT_EQ(base.word->name, "nop");
+  EXPECT_EQ(base.index, 0);
+  EXPECT_TRUE(in.data.Empty());
+  EXPECT_TRUE(in.aux.Empty());
+  EXPECT_TRUE(in.floats.Empty());
+  EXPECT_EQ(in.Base(), 10);
+  EXPECT_EQ(in.CompileState(), 0);
+  EXPECT_EQ(in.memory.FetchCell(in.BaseAddress()), 10);
+  // A position equal to rdepth is out of range.
+  in.PeekReturn(1);
+  EXPECT_EQ(in.errors.CurrentCode(), kBadStackPosition);
+}
+
+TEST(Interpreter, UnknownErrorCodesUseTheLastEntry) {
+  ForthInterpreter in;
+  in.ReportError(99, "x");
+  EXPECT_EQ(in.errors.LastMessage(), "\nERROR:>Unknown Errorx");
+  in.ReportError(-1, "y");
+  EXPECT_EQ(in.errors.CurrentCode(), kUnknownError);
+  EXPECT_EQ(in.errors.Text(16), in.errors.Text(17));
+}
+
+TEST(Interpreter, InputBufferStepsOverLinesAndOldBuffersResume) {
+  ForthInterpreter in;
+  in.input.PushBuffer("a b\n\n  c", "first");
+  std::string token;
+  ASSERT_TRUE(in.ReadToken(token));
+  EXPECT_EQ(token, "a");
+  in.input.PushBuffer("x", "second");
+  ASSERT_TRUE(in.ReadToken(token));
+  EXPECT_EQ(token, "x");
+  ASSERT_TRUE(in.ReadToken(token));  // back in the first text, where it stopped
+  EXPECT_EQ(token, "b");
+  ASSERT_TRUE(in.ReadToken(token));  // across an empty line
+  EXPECT_EQ(token, "c");
+  EXPECT_FALSE(in.ReadToken(token));
+  EXPECT_EQ(in.input.current(), nullptr);
+}
+
+TEST(Interpreter, LongLinesAndTokensAreReadWhole) {
+  ForthInterpreter in;
+  std::string name(5000, 'q');
+  in.input.PushBuffer(std::string(3000, ' ') + name, "long");
+  std::string token;
+  ASSERT_TRUE(in.ReadToken(token));
+  EXPECT_EQ(token, name);
+}
+
+TEST(Interpreter, ListingShowsEveryKindOfElement) {
+  ForthInterpreter in;
+  in.BeginWord("w");
+  in.CompileLiteral(-7);
+  in.CompileValueSet(12);
+  in.CompileString(in.handles.NewString("hello world"));
+  in.CompileWordCall(in.dictionary.FindWord("dup"));
+  Word* w = in.FinishWord();
+  std::string text;
+  AppendListing(in, *w, text);
+  EXPECT_EQ(text,
+            "\nName: \"w\""
+            "\n-->Element 0 is  a literal == to -7"
+            "\n-->Element 1 is  a value set to 12 "
+            "\n-->Element 2 is  a pointer to the string literal hello world"
+            "\n-->Element 3 is  a call to the word dup"
+            "\n --End-of-decompile----");
+  in.memory.StoreCell(w->elements[1].value, 13);
+  text.clear();
+  AppendListing(in, *w, text);
+  EXPECT_NE(text.find(" a value set to 13 "), std::string::npos);
+}
+
+TEST(Interpreter, CopiedElementsOwnTheirOwnStringAndCell) {
+  ForthInterpreter in;
+  Element string = Element::String(in.handles.NewString("abc"));
+  Element cell = Element::ValueSet(in.NewValueCell(5));
+  Element string_copy = in.CopyElement(string);
+  Element cell_copy = in.CopyElement(cell);
+  EXPECT_NE(string_copy.value, string.value);
+  EXPECT_EQ(*in.handles.String(string_copy.value), "abc");
+  in.ReleaseElement(string);
+  EXPECT_EQ(in.handles.String(string.value), nullptr);
+  EXPECT_EQ(*in.handles.String(string_copy.value), "abc");
+  EXPECT_NE(cell_copy.value, cell.value);
+  EXPECT_EQ(in.memory.FetchCell(cell_copy.value), 5);
+}
+
+TEST(Interpreter, HandlesNeverNameTheWrongKind) {
+  ForthInterpreter in;
+  Word* dup = in.dictionary.FindWord("dup");
+  Cell xt = in.XtOf(*dup);
+  EXPECT_EQ(in.WordFromXt(xt), dup);
+  EXPECT_EQ(in.handles.String(xt), nullptr);
+  EXPECT_EQ(in.WordFromXt(0), nullptr);
+  EXPECT_EQ(in.WordFromXt(in.BaseAddress()), nullptr);
+  EXPECT_THROW(in.StringAt(xt), Fault);
+  EXPECT_FALSE(in.memory.Valid(xt, 1));
+}
+
+}  // namespace
+}  // namespace forth
