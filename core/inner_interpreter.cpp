@@ -174,9 +174,9 @@ void Interpreter::RunLoop(std::size_t base) {
         ++current_position.index;
       }
     } catch (const std::exception& fault) {
-      ReportFault(fault.what(), fast_callee);
+      ReportFault(fault.what(), (fast_callee ? fast_callee : activations_.Top().word)->name);
     } catch (...) {
-      ReportFault("An unknown exception was raised", fast_callee);
+      ReportFault("An unknown exception was raised", (fast_callee ? fast_callee : activations_.Top().word)->name);
     }
     // The faulting element is over; the word goes on with its next element.
     pending_word_ = nullptr;
@@ -192,11 +192,8 @@ void Interpreter::RunLoop(std::size_t base) {
   }
 }
 
-// The error-31 sequence for a fault inside an element: pending output, the system's
-// text for the fault, then the report with the name of the word whose element faulted.
-void Interpreter::ReportFault(const char* description, Word* fast_callee) {
-  const Word* faulting = fast_callee ? fast_callee : activations_.Top().word;
-  std::string name = faulting->name;
+void Interpreter::ReportFault(const char* description, const std::string& word_name) {
+  std::string name = word_name;
   EmitMessage();
   EmitNewline();
   message = description;

@@ -175,6 +175,9 @@ class Interpreter {
   void ReportError(int code, std::string_view context) { errors.Report(*this, code, context); }
   void ReportErrorCtx(int code) { errors.Report(*this, code, kNoContext); }
   bool ErrorFlag() const { return errors.error_flag; }
+  // The error-31 sequence for a fault: pending output, the system's text for the fault,
+  // then the report with the name of the word whose element faulted.
+  void ReportFault(const char* description, const std::string& word_name);
 
   // ---- State. Declaration order is construction order: memory first.
   Memory memory;
@@ -214,7 +217,6 @@ class Interpreter {
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
   void RunLoop(std::size_t base);
   void TraceWordLine(const char* prefix, const Word& word);
-  void ReportFault(const char* description, Word* fast_callee);
 
   // One running word of the inner interpreter.
   struct Activation {
