@@ -30,6 +30,7 @@ TEST(Memory, ReleasedRangesAreReused) {
 TEST(Memory, ExhaustionIsAFault) {
   Memory memory;
   EXPECT_THROW(memory.Allocate(0xFFFFFFFFu), Fault);
+  memory.Allocate(16);
   EXPECT_THROW(memory.Allocate(kAddressSpaceSize), Fault);
   EXPECT_NO_THROW(memory.Allocate(16));
 }
