@@ -6,6 +6,8 @@
 #include "words/compiler/defining.h"
 #include "words/compiler/output.h"
 #include "words/compiler/vocabulary.h"
+#include "words/library/files.h"
+#include "words/library/floats.h"
 #include "words/library/logic.h"
 #include "words/library/memory.h"
 #include "words/library/strings.h"
@@ -143,7 +145,14 @@ const std::vector<Registration> kWordSet = {
     {"fill", Fill, N},
     {"move", Move, N},
     // 201-220
+    {"traceon", TraceOn, N},
+    {"traceoff", TraceOff, N},
+    {"addtrace", AddTrace, N},
     {".s", DotS, N},
+    {"ReadEntireFile", ReadEntireFile, N},
+    {"include", Include, N},
+    {"time&date", TimeAndDate, N},
+    {"find", Find, N},
     {"'", Tick, N},
     {"execute", Execute, N},
     // 221-240
@@ -152,6 +161,7 @@ const std::vector<Registration> kWordSet = {
     {"[", LeftBracket, I},
     {"]", RightBracket, I},
     {"[']", BracketTick, I},
+    {"release", Release, N},
     {"cell", CellConstant, N},
     {"cell+", CellPlus, N},
     {"cells", Cells, N},
@@ -159,8 +169,53 @@ const std::vector<Registration> kWordSet = {
     {"char+", OnePlus, N},
     {"true", True, N},
     {"false", False, N},
+    {"f*", FStar, N},
+    {"f+", FPlus, N},
+    {"f-", FMinus, N},
+    // 241-260
+    {"f/", FSlash, N},
+    {"d>f", DToF, N},
+    {"f>d", FToD, N},
+    {"f0<", FZeroLess, N},
+    {"f0=", FZeroEquals, N},
+    {"f<", FLess, N},
+    {"f<=", FLessEquals, N},
+    {"f>", FGreater, N},
+    {"f>=", FGreaterEquals, N},
+    {"fdrop", FDrop, N},
+    {"fdup", FDup, N},
+    {"fnip", FNip, N},
+    {"froll", FRoll, N},
+    {"fpick", FPick, N},
+    {"fover", FOver, N},
+    {"frot", FRot, N},
+    {"-frot", MinusFRot, N},
+    {"ftuck", FTuck, N},
+    {"f**", FStarStar, N},
+    {"fabs", FAbs, N},
+    // 261-280
+    {"facos", FACos, N},
+    {"fcosh", FCosh, N},
+    {"fcos", FCos, N},
+    {"fasin", FASin, N},
+    {"fsin", FSin, N},
+    {"fsincos", FSinCos, N},
+    {"fsinh", FSinh, N},
+    {"fatan", FATan, N},
+    {"ftan", FTan, N},
+    {"ftanh", FTanh, N},
+    {"fatan2", FATan2, N},
+    {"fexp", FExp, N},
+    {"fln", FLn, N},
+    {"flog", FLog, N},
+    {"fsqrt", FSqrt, N},
+    {"f.", FDot, N},
+    {"fmin", FMin, N},
+    {"fmax", FMax, N},
+    {"fnegate", FNegate, N},
     // 301-309
     {"bye", Bye, N},
+    {"evaluate", Evaluate, N},
 };
 
 }  // namespace
