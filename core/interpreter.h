@@ -39,6 +39,13 @@ class Interpreter {
   // underflow with the running word's name and yields 0.
   void PushData(Cell value) { data.Push(value); }
   Cell PopData() { return data.Empty() ? MissingData() : data.Pop(); }
+  // Pops an operand that the word reads or writes through; false when it was missing:
+  // the underflow is reported, and the 0 that stands in for it must not be used.
+  bool PopOperand(Cell& value) {
+    bool present = !data.Empty();
+    value = PopData();
+    return present;
+  }
   void PushDouble(DCell value);
   DCell PopDouble();
   void PushAux(Cell value) { aux.Push(value); }

@@ -30,14 +30,6 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-// Pops an operand the word reads through; false when it was missing: the underflow is
-// reported, and the 0 that stands in for it must not be read.
-bool PopOperand(Interpreter& in, Cell& value) {
-  bool present = !in.data.Empty();
-  value = in.PopData();
-  return present;
-}
-
 // Opens a file in the given mode and sets length to its size in bytes. A directory counts
 // as a file that cannot be opened, as on hosts where opening one fails.
 File OpenFile(const std::string& name, const char* mode, std::size_t& length) {
@@ -77,7 +69,7 @@ void TraceOff(Interpreter& in) {
 void AddTrace(Interpreter& in) {
   if (!in.trace_on) return;
   Cell s;
-  if (!PopOperand(in, s)) return;
+  if (!in.PopOperand(s)) return;
   WriteTraceLine(in, " >>>  " + in.StringAt(s));
 }
 
@@ -85,7 +77,7 @@ void AddTrace(Interpreter& in) {
 // cannot be opened.
 void ReadEntireFile(Interpreter& in) {
   Cell s;
-  if (!PopOperand(in, s)) {
+  if (!in.PopOperand(s)) {
     in.PushData(0);
     return;
   }
@@ -110,7 +102,7 @@ void ReadEntireFile(Interpreter& in) {
 // writing is only noted in the trace.
 void Include(Interpreter& in) {
   Cell s;
-  if (!PopOperand(in, s)) return;
+  if (!in.PopOperand(s)) return;
   std::string name = in.StringAt(s).substr(0, kIncludeNameLimit);
   std::size_t length = 0;
   File file = OpenFile(name, "r+", length);
@@ -139,7 +131,7 @@ void Include(Interpreter& in) {
 void Evaluate(Interpreter& in) {
   in.PopData();
   Cell caddr;
-  if (!PopOperand(in, caddr)) return;
+  if (!in.PopOperand(caddr)) return;
   std::string text = in.memory.CString(caddr);
   in.EvaluateText(text, "evaluate");
 }
