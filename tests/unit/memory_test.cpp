@@ -30,6 +30,8 @@ TEST(Memory, ReleasedRangesAreReused) {
 TEST(Memory, ExhaustionIsAFault) {
   Memory memory;
   EXPECT_THROW(memory.Allocate(0xFFFFFFFFu), Fault);
+  // With a few bytes in use, a block of the whole space no longer fits.
+  memory.Allocate(16);
   EXPECT_THROW(memory.Allocate(kAddressSpaceSize), Fault);
   EXPECT_NO_THROW(memory.Allocate(16));
 }
