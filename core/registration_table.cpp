@@ -8,7 +8,9 @@
 #include "words/compiler/vocabulary.h"
 #include "words/library/logic.h"
 #include "words/library/memory.h"
+#include "words/library/stack_words.h"
 #include "words/library/strings.h"
+#include "words/library/structures.h"
 
 namespace forth {
 
@@ -43,6 +45,8 @@ const std::vector<Registration> kWordSet = {
     {"nop", Nop, N},
     {"cr", Cr, N},
     {"printstring", PrintString, N},
+    {"type", Type, N},
+    {"count", Count, N},
     // 61-80
     {"runexit", RunExit, I},
     {"exit", Exit, I},
@@ -55,9 +59,34 @@ const std::vector<Registration> kWordSet = {
     {"dup", Dup, N},
     {"?dup", QuestionDup, N},
     {"rot", Rot, N},
+    {">r", ToR, N},
+    {"r>", RFrom, N},
+    {"r@", RFetch, N},
     // 81-100
+    {"nip", Nip, N},
+    {"pick", Pick, N},
+    {"tuck", Tuck, N},
+    {"roll", Roll, N},
     {"-rot", MinusRot, N},
+    {"2dup", TwoDup, N},
+    {"2drop", TwoDrop, N},
+    {"2swap", TwoSwap, N},
+    {"2over", TwoOver, N},
+    {"aux>", AuxFrom, N},
+    {">aux", ToAux, N},
+    {"auxswap", AuxSwap, N},
+    {"auxover", AuxOver, N},
+    {"auxdrop", AuxDrop, N},
+    {"auxrot", AuxRot, N},
+    {"-auxrot", MinusAuxRot, N},
+    {"aux@", AuxFetch, N},
+    {"auxnip", AuxNip, N},
+    {"auxpick", AuxPick, N},
+    {"auxtuck", AuxTuck, N},
     // 101-120
+    {"auxroll", AuxRoll, N},
+    {"aux2dup", AuxTwoDup, N},
+    {"aux2drop", AuxTwoDrop, N},
     {"@", Fetch, N},
     {"!", Store, N},
     {"c!", CStore, N},
@@ -134,16 +163,41 @@ const std::vector<Registration> kWordSet = {
     {">=", GreaterEquals, N},
     {"<=", LessEquals, N},
     {"within", Within, N},
+    {"str=", StrAssign, N},
+    {"str+", StrAppend, N},
+    {"str==", StrEquals, N},
+    {"substr", Substr, N},
     // 181-200
+    {"string", String, N},
+    {"str>cstr", StrToCstr, N},
+    {"cstr>str", CstrToStr, N},
+    {"char[]:", CharArray, N},
+    {"char[]_len", CharArrayLength, N},
+    {"delchar[]", DelCharArray, N},
+    {"strcpy", Strcpy, N},
+    {"strncpy", Strncpy, N},
+    {"memcpy", Memcpy, N},
+    {"memset", Memset, N},
     {"msize", MSize, N},
     {"s\"", SQuote, I},
     {"c\"", CQuote, I},
+    {"source", Source, N},
     {"space", Space, N},
     {"spaces", Spaces, N},
+    {">in", ToIn, N},
     {"fill", Fill, N},
     {"move", Move, N},
     // 201-220
     {".s", DotS, N},
+    {"structure:", StructureColon, N},
+    {"new-structure", NewStructure, N},
+    {"+char", PlusChar, N},
+    {"+short", PlusShort, N},
+    {"+long", PlusLong, N},
+    {"+long[]", PlusLongArray, N},
+    {"+short[]", PlusShortArray, N},
+    {"+object[]", PlusObjectArray, N},
+    {"structure;", AuxDrop, N},
     {"'", Tick, N},
     {"execute", Execute, N},
     // 221-240
@@ -160,7 +214,10 @@ const std::vector<Registration> kWordSet = {
     {"true", True, N},
     {"false", False, N},
     // 301-309
+    {"state", State, N},
     {"bye", Bye, N},
+    {"[char]", BracketChar, I},
+    {"char", Char, N},
 };
 
 }  // namespace
