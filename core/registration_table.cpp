@@ -10,7 +10,9 @@
 #include "words/library/floats.h"
 #include "words/library/logic.h"
 #include "words/library/memory.h"
+#include "words/library/stack_words.h"
 #include "words/library/strings.h"
+#include "words/library/structures.h"
 
 namespace forth {
 
@@ -45,6 +47,8 @@ const std::vector<Registration> kWordSet = {
     {"nop", Nop, N},
     {"cr", Cr, N},
     {"printstring", PrintString, N},
+    {"type", Type, N},
+    {"count", Count, N},
     // 61-80
     {"runexit", RunExit, I},
     {"exit", Exit, I},
@@ -57,9 +61,34 @@ const std::vector<Registration> kWordSet = {
     {"dup", Dup, N},
     {"?dup", QuestionDup, N},
     {"rot", Rot, N},
+    {">r", ToR, N},
+    {"r>", RFrom, N},
+    {"r@", RFetch, N},
     // 81-100
+    {"nip", Nip, N},
+    {"pick", Pick, N},
+    {"tuck", Tuck, N},
+    {"roll", Roll, N},
     {"-rot", MinusRot, N},
+    {"2dup", TwoDup, N},
+    {"2drop", TwoDrop, N},
+    {"2swap", TwoSwap, N},
+    {"2over", TwoOver, N},
+    {"aux>", AuxFrom, N},
+    {">aux", ToAux, N},
+    {"auxswap", AuxSwap, N},
+    {"auxover", AuxOver, N},
+    {"auxdrop", AuxDrop, N},
+    {"auxrot", AuxRot, N},
+    {"-auxrot", MinusAuxRot, N},
+    {"aux@", AuxFetch, N},
+    {"auxnip", AuxNip, N},
+    {"auxpick", AuxPick, N},
+    {"auxtuck", AuxTuck, N},
     // 101-120
+    {"auxroll", AuxRoll, N},
+    {"aux2dup", AuxTwoDup, N},
+    {"aux2drop", AuxTwoDrop, N},
     {"@", Fetch, N},
     {"!", Store, N},
     {"c!", CStore, N},
@@ -136,12 +165,28 @@ const std::vector<Registration> kWordSet = {
     {">=", GreaterEquals, N},
     {"<=", LessEquals, N},
     {"within", Within, N},
+    {"str=", StrAssign, N},
+    {"str+", StrAppend, N},
+    {"str==", StrEquals, N},
+    {"substr", Substr, N},
     // 181-200
+    {"string", String, N},
+    {"str>cstr", StrToCstr, N},
+    {"cstr>str", CstrToStr, N},
+    {"char[]:", CharArray, N},
+    {"char[]_len", CharArrayLength, N},
+    {"delchar[]", DelCharArray, N},
+    {"strcpy", Strcpy, N},
+    {"strncpy", Strncpy, N},
+    {"memcpy", Memcpy, N},
+    {"memset", Memset, N},
     {"msize", MSize, N},
     {"s\"", SQuote, I},
     {"c\"", CQuote, I},
+    {"source", Source, N},
     {"space", Space, N},
     {"spaces", Spaces, N},
+    {">in", ToIn, N},
     {"fill", Fill, N},
     {"move", Move, N},
     // 201-220
@@ -149,6 +194,15 @@ const std::vector<Registration> kWordSet = {
     {"traceoff", TraceOff, N},
     {"addtrace", AddTrace, N},
     {".s", DotS, N},
+    {"structure:", StructureColon, N},
+    {"new-structure", NewStructure, N},
+    {"+char", PlusChar, N},
+    {"+short", PlusShort, N},
+    {"+long", PlusLong, N},
+    {"+long[]", PlusLongArray, N},
+    {"+short[]", PlusShortArray, N},
+    {"+object[]", PlusObjectArray, N},
+    {"structure;", AuxDrop, N},
     {"ReadEntireFile", ReadEntireFile, N},
     {"include", Include, N},
     {"time&date", TimeAndDate, N},
@@ -214,8 +268,11 @@ const std::vector<Registration> kWordSet = {
     {"fmax", FMax, N},
     {"fnegate", FNegate, N},
     // 301-309
+    {"state", State, N},
     {"bye", Bye, N},
     {"evaluate", Evaluate, N},
+    {"[char]", BracketChar, I},
+    {"char", Char, N},
 };
 
 }  // namespace
