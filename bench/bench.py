@@ -35,14 +35,22 @@ def fib(n):
     return a
 
 
+# The benchmarks use only words that standard systems share with this one, except
+# `;create`, which ends a created word here; for the peers it is defined to do nothing.
+PEER_PRELUDE = ": ;create ;\n"
+# Benchmarks of this system's own features, which the peers do not have.
+OURS_ONLY = {"methods", "strings"}
+
+
 class System:
-    def __init__(self, name, command, standard, ours=False):
-        self.name, self.command, self.standard, self.ours = name, command, standard, ours
+    def __init__(self, name, command, ours=False):
+        self.name, self.command, self.ours = name, command, ours
 
     def source(self, bench):
-        folder = "standard" if self.standard else "forth"
-        path = os.path.join(HERE, folder, bench + ".fs")
-        return open(path).read() if os.path.exists(path) else None
+        if bench in OURS_ONLY and not self.ours:
+            return None
+        text = open(os.path.join(HERE, "forth", bench + ".fs")).read()
+        return text if self.ours else PEER_PRELUDE + text
 
     def program(self, bench, n):
         text = self.source(bench)
@@ -88,10 +96,10 @@ def instructions(system, program):
 
 def main():
     forth = os.path.abspath(sys.argv[1])
-    systems = [System("ours", [forth], standard=False, ours=True)]
+    systems = [System("ours", [forth], ours=True)]
     for name, command in (("gforth", ["gforth"]), ("gforth-fast", ["gforth-fast"]), ("pforth", ["pforth", "-q"])):
         if shutil.which(command[0]):
-            systems.append(System(name, command, standard=True))
+            systems.append(System(name, command))
     peers = [s for s in systems if not s.ours]
 
     print("Benchmarks: instructions per unit (callgrind, small size, start-up subtracted) and wall time")

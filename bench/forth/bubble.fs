@@ -1,7 +1,7 @@
 \ Bubble sort of 1000 cells filled from a 16-bit linear congruential generator, repeated.
 1000 constant n
 create arr n cells allot ;create
-0 variable seed
+create seed 1 cells allot ;create
 : rand ( -- u ) seed @ 25173 * 13849 + 65535 and dup seed ! ;
 : init n 0 do rand arr i cells + ! loop ;
 : bubble
