@@ -31,9 +31,4 @@ inline constexpr std::size_t kHostStackReserve = 512u << 10;
 // Input texts open at once (nested `include` and `evaluate`).
 inline constexpr std::size_t kInputNestingCap = 1000;
 
-// Initial room of the interpreter's containers.
-inline constexpr std::size_t kDataStackRoom = 400;
-inline constexpr std::size_t kAuxStackRoom = 200;
-inline constexpr std::size_t kReturnStackRoom = 200;
-
 }  // namespace forth

@@ -53,10 +53,23 @@ class Interpreter {
   void PushFloat(double value) { floats.Push(value); }
   double PopFloat();
   void PushReturn(ReturnRecord record) { returns.Push(record); }
-  ReturnRecord PopReturn();
+  ReturnRecord PopReturn() {
+    if (returns.Empty()) [[unlikely]] return ReturnUnderflow();
+    last_popped = returns.Pop();
+    return last_popped;
+  }
   // The record at depth pos (0 is the top); out of range: error 17 and LastPopped.
-  ReturnRecord PeekReturn(Cell pos);
-  void PokeReturn(Cell pos, ReturnRecord record);
+  ReturnRecord PeekReturn(Cell pos) {
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] return BadPosition("bad stack pos get");
+    return returns.At(static_cast<std::size_t>(pos));
+  }
+  void PokeReturn(Cell pos, ReturnRecord record) {
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] {
+      BadPosition("bad stack pos set");
+      return;
+    }
+    returns.At(static_cast<std::size_t>(pos)) = record;
+  }
   Cell RDepth() const { return static_cast<Cell>(returns.Size()); }
 
   // ---- Blocks and cells of the address space.
@@ -190,10 +203,10 @@ class Interpreter {
   Memory memory;
   Handles handles;
   BlockRegistry blocks{memory};
-  Stack<ReturnRecord> returns{kReturnStackRoom, kReturnStackCap, "return stack"};
-  Stack<Cell> data{kDataStackRoom, kDataStackCap, "data stack"};
-  Stack<Cell> aux{kAuxStackRoom, kDataStackCap, "aux stack"};
-  Stack<double> floats{64, kDataStackCap, "float stack"};
+  Stack<ReturnRecord> returns{kReturnStackCap, "return stack"};
+  Stack<Cell> data{kDataStackCap, "data stack"};
+  Stack<Cell> aux{kDataStackCap, "aux stack"};
+  Stack<double> floats{kDataStackCap, "float stack"};
   ReturnRecord last_popped;
   Dictionary dictionary;
   InputStack input{*this};
@@ -216,6 +229,8 @@ class Interpreter {
  private:
   friend class InnerInterpreter;
   Cell MissingData();
+  ReturnRecord ReturnUnderflow();
+  ReturnRecord BadPosition(const char* context);
   void Append(const Element& element) {
     if (compiling_word_) compiling_word_->AddElement(element);
   }
@@ -232,7 +247,7 @@ class Interpreter {
     bool force;        // immediate-or-forced: passed to nested calls
     bool by_call;      // entered by a call element: its end pops a return record
   };
-  Stack<Activation> activations_{64, kActivationCap, "return stack"};
+  Stack<Activation> activations_{kActivationCap, "return stack"};
   // The word a handler asked to run when it returns (ExecuteWordLast).
   Word* pending_word_ = nullptr;
   Cell pending_start_ = 0;
