@@ -18,7 +18,7 @@ Interpreter::Interpreter() {
   SetBase(10);
   scratch_string = handles.NewString();
   message.reserve(1000);
-  output_name_ = " ";
+  output_name_.assign(1, ' ');
 
   trace_name_ = "InterpTrace" + std::to_string(static_cast<long long>(std::time(nullptr))) + ".txt";
   trace_file_ = std::fopen(trace_name_.c_str(), "w");

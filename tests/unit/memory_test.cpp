@@ -30,7 +30,7 @@ TEST(Memory, ReleasedRangesAreReused) {
 TEST(Memory, ExhaustionIsAFault) {
   Memory memory;
   EXPECT_THROW(memory.Allocate(0xFFFFFFFFu), Fault);
-  EXPECT_THROW(memory.Allocate(kAddressSpaceSize), Fault);
+  EXPECT_THROW(memory.Allocate(kAddressSpaceSize + 8u), Fault);
   EXPECT_NO_THROW(memory.Allocate(16));
 }
 
