@@ -13,10 +13,6 @@ namespace forth {
 
 namespace {
 
-// `word` keeps its last four results: four slots of a count cell, at most 300
-// characters, a blank and a NUL.
-constexpr std::uint32_t kWordSlots = 4;
-constexpr std::uint32_t kWordSlotSize = 304;
 constexpr std::uint32_t kWordMaxCharacters = 300;
 
 }  // namespace
@@ -42,20 +38,20 @@ void ParseWord(Interpreter& in) {
       break;
     }
   }
-  in.word_buffer_slot = (in.word_buffer_slot + 1) % kWordSlots;
-  Cell slot = static_cast<Cell>(in.WordBufferAddress() + in.word_buffer_slot * kWordSlotSize);
-  char* characters = in.memory.Bytes(slot + 4, kWordSlotSize - 4);
-  std::uint32_t count = 0;
-  characters[0] = ' ';
-  characters[1] = '\0';
+  // The last four results stay valid: the slots are taken in turn.
+  in.word_buffer_slot = (in.word_buffer_slot + 1) % Interpreter::kWordSlots;
+  Cell slot = static_cast<Cell>(in.WordBufferAddress() + in.word_buffer_slot * Interpreter::kWordSlotSize);
+  char* characters = in.memory.Bytes(slot + 4, kWordMaxCharacters + 2);
   // The text ends at the delimiter or, when the line ends first, with the line.
-  for (char c = buffer->At(buffer->scan); c != delimiter && c != '\0'; c = buffer->At(buffer->scan)) {
+  std::uint32_t count = 0;
+  while (count < kWordMaxCharacters) {
+    char c = buffer->At(buffer->scan);
+    if (c == delimiter || c == '\0') break;
     characters[count++] = c;
-    characters[count] = ' ';
-    characters[count + 1] = '\0';
     ++buffer->scan;
-    if (count == kWordMaxCharacters) break;
   }
+  characters[count] = ' ';
+  characters[count + 1] = '\0';
   in.memory.StoreCell(slot, static_cast<Cell>(count));
   buffer->StepPast();
   in.SetInputOffset(static_cast<Cell>(buffer->scan));
