@@ -96,7 +96,10 @@ class Interpreter {
   Cell InputOffsetAddress() const { return kAddressBase + kInputOffsetOffset; }
   // Pictured output: 120-byte digit area, 120-byte result area, count cell, active byte.
   Cell PictureAddress() const { return kAddressBase + kPictureOffset; }
-  // The word buffer of `word`: four 304-byte slots.
+  // The word buffer of `word`: four slots of a count cell, up to 300 characters, a
+  // blank and a NUL (306 bytes, rounded up to keep the count cells aligned).
+  static constexpr std::uint32_t kWordSlots = 4;
+  static constexpr std::uint32_t kWordSlotSize = 308;
   Cell WordBufferAddress() const { return kAddressBase + kWordBufferOffset; }
   int word_buffer_slot = 0;
   // The string object an interpreted `"` fills.
@@ -223,7 +226,7 @@ class Interpreter {
   static constexpr std::uint32_t kInputOffsetOffset = 8;
   static constexpr std::uint32_t kPictureOffset = 16;  // 120 + 120 + 4 + 1 bytes
   static constexpr std::uint32_t kWordBufferOffset = 264;
-  static constexpr std::uint32_t kWordBufferSize = 1216;
+  static constexpr std::uint32_t kWordBufferSize = kWordSlots * kWordSlotSize;
   static constexpr std::uint32_t kSystemAreaSize = kWordBufferOffset + kWordBufferSize;
 
  private:

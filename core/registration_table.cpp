@@ -3,7 +3,10 @@
 #include "core/forth_interpreter.h"
 #include "core/system_words.h"
 #include "words/compiler/arithmetic.h"
+#include "words/compiler/case.h"
+#include "words/compiler/control.h"
 #include "words/compiler/defining.h"
+#include "words/compiler/loops.h"
 #include "words/compiler/output.h"
 #include "words/compiler/vocabulary.h"
 #include "words/library/files.h"
@@ -49,7 +52,49 @@ const std::vector<Registration> kWordSet = {
     {"printstring", PrintString, N},
     {"type", Type, N},
     {"count", Count, N},
+    {"word", ParseWord, N},
+    {"runif", RunIf, N},
+    {"if", If, I},
+    {"runelse", RunElse, N},
+    {"else", Else, I},
+    {"runthen", Nop, N},
+    {"then", Then, I},
+    {"runbegin", Nop, N},
+    {"begin", Begin, I},
+    {"rununtil", RunUntil, N},
+    {"until", Until, I},
+    {"rundo", RunDo, N},
+    {"do", Do, I},
+    {"runloop", RunLoop, N},
+    {"loop", Loop, I},
+    // 41-60
+    {"runi", RunI, N},
+    {"i", LoopI, I},
+    {"runj", RunI, N},
+    {"j", LoopJ, I},
+    {"runleave", RunLeave, N},
+    {"leave", Leave, I},
+    {"+runloop", PlusRunLoop, N},
+    {"+loop", PlusLoop, I},
+    {"?rundo", QuestionRunDo, N},
+    {"?do", QuestionDo, I},
+    {"rununloop", RunUnloop, N},
+    {"unloop", Unloop, I},
+    {"runwhile", RunUntil, N},
+    {"while", While, I},
+    {"runrepeat", RunElse, N},
+    {"repeat", Repeat, I},
+    {"runagain", RunElse, N},
+    {"again", Again, I},
+    {"runcase", Drop, N},
+    {"case", Case, I},
     // 61-80
+    {"runof", RunOf, N},
+    {"of", Of, I},
+    {"runendof", RunEndof, N},
+    {"endof", Endof, I},
+    {"runendcase", Nop, N},
+    {"endcase", Endcase, I},
     {"runexit", RunExit, I},
     {"exit", Exit, I},
     {"recurse", Recurse, N},
@@ -181,6 +226,7 @@ const std::vector<Registration> kWordSet = {
     {"memcpy", Memcpy, N},
     {"memset", Memset, N},
     {"msize", MSize, N},
+    {"bl", Bl, N},
     {"s\"", SQuote, I},
     {"c\"", CQuote, I},
     {"source", Source, N},
@@ -209,9 +255,14 @@ const std::vector<Registration> kWordSet = {
     {"find", Find, N},
     {"'", Tick, N},
     {"execute", Execute, N},
+    {"decompile", Decompile, N},
     // 221-240
     {"immediate", Immediate, I},
+    {"forth", Forth, I},
+    {"vocabulary", DefineVocabulary, I},
+    {"definitions", Definitions, I},
     {"literal", Literal, I},
+    {"is-in-voc", IsInVoc, N},
     {"[", LeftBracket, I},
     {"]", RightBracket, I},
     {"[']", BracketTick, I},
