@@ -121,9 +121,11 @@ def main():
         if len(set(sums.values())) != 1:
             failures.append("%s: checksums differ: %s" % (bench, sums))
         counts = {}
+        # Start-up and compiling are subtracted with a run of size 1 (size 0 would make
+        # `0 0 do` loop all the way round on the peers).
         for s in members:
-            base = instructions(s, s.program(bench, 0))
-            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / units(small)
+            base = instructions(s, s.program(bench, 1))
+            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / (units(small) - units(1))
         rows_i.append((bench, unit, counts))
         rows_t.append((bench, "s", {k: statistics.median(v) for k, v in times.items()}, sums))
 

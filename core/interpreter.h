@@ -130,9 +130,23 @@ class Interpreter {
   }
   // The operand of a Literal or ValueSet element (a ValueSet's lives in its cell); other
   // elements have none and give fallback.
-  Cell OperandOf(const Element& element, Cell fallback) const;
+  Cell OperandOf(const Element& element, Cell fallback) const {
+    if (element.kind == ElementKind::kLiteral) return element.value;
+    if (element.kind == ElementKind::kValueSet) return memory.FetchCell(element.value);
+    return fallback;
+  }
   // Sets the operand of a Literal or ValueSet element; false for other kinds.
-  bool SetOperand(Element& element, Cell value);
+  bool SetOperand(Element& element, Cell value) {
+    if (element.kind == ElementKind::kLiteral) {
+      element.value = value;
+      return true;
+    }
+    if (element.kind == ElementKind::kValueSet) {
+      memory.StoreCell(element.value, value);
+      return true;
+    }
+    return false;
+  }
   // Patches element index of the CompilingWord when it is a Literal or ValueSet.
   void Patch(Cell index, Cell value);
   // Control pairs on the aux stack (a value below its marker): the value under the n-th
