@@ -51,13 +51,13 @@ void CompileMemberAccess(Interpreter& in, MethodDescription* method, DataDescrip
 }
 
 // The method and the data member of that name, with the trace line of the asking word.
-void FindMember(Interpreter& in, ClassDescription& cd, Cell cd_cell, const std::string& member_name,
+void FindMember(Interpreter& in, ClassDescription& cd, const std::string& member_name,
                 const char* trace_format, MethodDescription*& method, DataDescription*& member) {
   method = cd.MethodDesc(member_name);
   member = cd.DataDesc(member_name);
   if (in.trace_on) {
     ClassDescriptions& registry = Registry(in);
-    Trace(in, trace_format, Hex(cd_cell), Hex(registry.TraceHandle(method)), Hex(registry.TraceHandle(member)));
+    Trace(in, trace_format, Hex(cd.handle), Hex(registry.TraceHandle(method)), Hex(registry.TraceHandle(member)));
   }
 }
 
@@ -152,17 +152,16 @@ void Arrow(Interpreter& in) {
   MethodDescription* method;
   DataDescription* member;
   if (compiling) {
-    FindMember(in, *cd, cd->handle, member_name, trace, method, member);
+    FindMember(in, *cd, member_name, trace, method, member);
     CompileMemberAccess(in, method, member);
     return;
   }
   Cell address = in.PopData();
-  FindMember(in, *cd, cd->handle, member_name, trace, method, member);
+  FindMember(in, *cd, member_name, trace, method, member);
   UseMember(in, address, method, member);
 }
 
 void L_DashDot(Interpreter& in) {
-  ClassDescriptions& registry = Registry(in);
   std::string member_name;
   bool compiling = in.CompileState() != 0;
   if (!in.ReadToken(member_name)) {
@@ -170,16 +169,15 @@ void L_DashDot(Interpreter& in) {
     return;
   }
   Cell address = compiling ? 0 : in.PopData();
-  Cell cd_cell = in.PopData();
   // A cell that is no class description (a missing one is 0) names no class.
-  ClassDescription* cd = registry.FromHandle(cd_cell);
+  ClassDescription* cd = Registry(in).FromHandle(in.PopData());
   if (cd == nullptr) {
     in.ReportErrorCtx(kNoClass);
     return;
   }
   MethodDescription* method;
   DataDescription* member;
-  FindMember(in, *cd, cd_cell, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx", method,
+  FindMember(in, *cd, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx", method,
              member);
   if (compiling) {
     CompileMemberAccess(in, method, member);
