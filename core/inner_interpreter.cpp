@@ -59,7 +59,7 @@ void Interpreter::ExecuteWordLast(Word* word, Cell start, bool force) {
 void Interpreter::RunBody(Word* word, Cell start, bool force) {
   CheckHostStack();
   std::size_t base = activations_.Size();
-  activations_.Push({word, word, force, false});
+  activations_.Push({word, word, force, false, false});
   current_position = {word, start};
   RunLoop(base);
 }
@@ -115,7 +115,7 @@ void Interpreter::RunLoop(std::size_t base) {
         UCell index = static_cast<UCell>(current_position.index);
         if (index >= size) [[unlikely]] {
           // The word ends; a word entered by a call returns into its caller.
-          if (trace_on) TraceWordLine(" ---Exited word \"", *running->word);
+          if (trace_on && running->traced) TraceWordLine(" ---Exited word \"", *running->word);
           bool by_call = running->by_call;
           activations_.Pop();
           if (!by_call && activations_.Size() == base) {

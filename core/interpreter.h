@@ -263,6 +263,7 @@ class Interpreter {
     Word* frame_word;  // the word pushed in return records (the local frame)
     bool force;        // immediate-or-forced: passed to nested calls
     bool by_call;      // entered by a call element: its end pops a return record
+    bool traced = true;  // its end writes the exit line (a method body has its own lines)
   };
   Stack<Activation> activations_{kActivationCap, "return stack"};
   // The word a handler asked to run when it returns (ExecuteWordLast).

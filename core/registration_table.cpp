@@ -2,6 +2,9 @@
 // dictionary, with its immediate flag. Names that share a handler are one operation.
 #include "core/forth_interpreter.h"
 #include "core/system_words.h"
+#include "objects/class_listing.h"
+#include "objects/class_words.h"
+#include "objects/instances.h"
 #include "words/compiler/arithmetic.h"
 #include "words/compiler/case.h"
 #include "words/compiler/control.h"
@@ -318,7 +321,33 @@ const std::vector<Registration> kWordSet = {
     {"fmin", FMin, N},
     {"fmax", FMax, N},
     {"fnegate", FNegate, N},
+    {"->", Arrow, I},
+    // 281-300
+    {"-:", L_DashDot, I},
+    {"class:", ClassColon, I},
+    {"this", This, N},
+    {"m;", MethodSemicolon, I},
+    {"m:", MethodColon, I},
+    {"[byte]", BracketByte, I},
+    {"[bytes]", BracketBytes, I},
+    {"[word]", BracketWord, I},
+    {"[words]", BracketWords, I},
+    {"[dword]", BracketDword, I},
+    {"[dwords]", BracketDwords, I},
+    {"[pointer]", BracketPointer, I},
+    {"[pointers]", BracketPointers, I},
+    {"[arrays]", BracketArrays, I},
+    {"[class]", BracketClass, I},
+    {"[classes]", BracketClasses, I},
+    {"class;", ClassSemicolon, I},
+    {"public:", PublicColon, I},
+    {"private:", PrivateColon, I},
+    {"protected:", PublicColon, I},
     // 301-309
+    {"(decompile)-class", DecompileClass, I},
+    {":=", ColonEquals, I},
+    {"new", L_NewClass, N},
+    {"delete", Delete, N},
     {"state", State, N},
     {"bye", Bye, N},
     {"evaluate", Evaluate, N},
