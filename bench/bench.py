@@ -73,6 +73,8 @@ class System:
             seconds = time.perf_counter() - start
             if self.ours:
                 out = open(os.path.join(folder, "InterpOut.txt"), "rb").read()
+        if b"ERROR:>" in out:
+            raise RuntimeError("%s reported an error:\n%s" % (self.name, out.decode(errors="replace")[:2000]))
         numbers = re.findall(rb"-?\d+", out)
         return (numbers[-1].decode() if numbers else None), seconds, err.decode(errors="replace")
 
