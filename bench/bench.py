@@ -81,9 +81,11 @@ class System:
 
 def peak_kib(argv, stdin_path, cwd):
     """Peak resident memory of one run, in KiB."""
+    # Started through a small shell that execs the program: a child forked straight from
+    # this (large) Python process would report Python's resident size as its own peak.
     with open(stdin_path) as stdin:
-        child = subprocess.Popen(argv, cwd=cwd, stdin=stdin, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+        child = subprocess.Popen(["sh", "-c", 'exec "$0" "$@"'] + argv, cwd=cwd, stdin=stdin,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _, _, usage = os.wait4(child.pid, 0)
     return usage.ru_maxrss
 
