@@ -80,14 +80,12 @@ class System:
 
 
 def peak_kib(argv, stdin_path, cwd):
-    """Peak resident memory of one run, in KiB."""
-    # Started through a small shell that execs the program: a child forked straight from
-    # this (large) Python process would report Python's resident size as its own peak.
+    """Peak resident memory of one run, in KiB, as GNU time measures it (a child forked
+    from this Python process would count Python's own pages)."""
     with open(stdin_path) as stdin:
-        child = subprocess.Popen(["sh", "-c", 'exec "$0" "$@"'] + argv, cwd=cwd, stdin=stdin,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, _, usage = os.wait4(child.pid, 0)
-    return usage.ru_maxrss
+        done = subprocess.run(["/usr/bin/time", "-f", "%M"] + argv, cwd=cwd, stdin=stdin,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    return int(done.stderr.strip().splitlines()[-1])
 
 
 def instructions(system, program):
