@@ -81,6 +81,7 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
 
 void Interpreter::RunLoop(std::size_t base) {
   ++loop_depth_;
+  const std::size_t return_depth = returns.Size();
   // A built-in word called without an activation of its own, while its handler runs.
   Word* fast_callee = nullptr;
   // A call element has pushed its return record and its callee is not yet entered.
@@ -102,6 +103,10 @@ void Interpreter::RunLoop(std::size_t base) {
   for (;;) {
     try {
       for (;;) {
+        if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
+          StopForInterrupt(base, return_depth);
+          return;
+        }
         Activation& running = activations_.Top();
         UCell index = static_cast<UCell>(current_position.index);
         if (index >= running.word->elements.size()) {
@@ -190,6 +195,21 @@ void Interpreter::RunLoop(std::size_t base) {
     }
     ++current_position.index;
   }
+}
+
+// An interrupt ends this loop's run. Only the first loop to see the request reports it;
+// the error flag is set again in every loop, so outer-interpreter loops that a handler
+// started meanwhile stop too.
+void Interpreter::StopForInterrupt(std::size_t base, std::size_t return_depth) {
+  int requested = kInterruptRequested;
+  if (interrupt_.compare_exchange_strong(requested, kInterruptReported)) {
+    ReportFault("Interrupted by the user (Ctrl-C)", nullptr);
+  }
+  errors.error_flag = true;
+  pending_word_ = nullptr;
+  while (activations_.Size() > base) activations_.Pop();
+  while (returns.Size() > return_depth) returns.Pop();
+  --loop_depth_;
 }
 
 // The error-31 sequence for a fault inside an element: pending output, the system's
