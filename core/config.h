@@ -21,16 +21,14 @@ inline constexpr std::uint32_t kMaxHandles = 0x1F000000;
 // Caps on the stacks; a push beyond one is a failed allocation (error 31).
 inline constexpr std::size_t kDataStackCap = 16u << 20;
 inline constexpr std::size_t kReturnStackCap = 1u << 20;
+// Bytes a string object may hold (as many as a full data stack takes); growing one beyond
+// this is a fault, not an exhausted host.
+inline constexpr std::size_t kStringObjectCap = 64u << 20;
 // Nested word activations of the inner interpreter (two per level of `recurse`).
 inline constexpr std::size_t kActivationCap = 3u << 20;
 // Host stack kept free below the deepest nested host call (evaluate, include, methods).
 inline constexpr std::size_t kHostStackReserve = 512u << 10;
 // Input texts open at once (nested `include` and `evaluate`).
 inline constexpr std::size_t kInputNestingCap = 1000;
-
-// Initial room of the interpreter's containers.
-inline constexpr std::size_t kDataStackRoom = 400;
-inline constexpr std::size_t kAuxStackRoom = 200;
-inline constexpr std::size_t kReturnStackRoom = 200;
 
 }  // namespace forth

@@ -87,63 +87,71 @@ void Interpreter::RunLoop(std::size_t base) {
   // A call element has pushed its return record and its callee is not yet entered.
   bool return_pushed = false;
 
-  // After a call element: the popped record becomes the position and the local frame.
-  auto return_from_call = [this] {
-    ReturnRecord record = PopReturn();
-    current_position = record;
-    activations_.Top().frame_word = record.word;
-  };
-  // A handler asked to run a word when it returns: enter it; false when it was compiled.
-  auto enter_pending = [this] {
-    Word* word = pending_word_;
-    pending_word_ = nullptr;
-    return EnterWord(word, pending_start_, pending_force_, false);
-  };
-
   for (;;) {
     try {
+      // Hot state in locals: the running activation (activations never move) and its
+      // body. Reloaded whenever the running activation changes.
+      Activation* running = &activations_.Top();
+      const Element* body = running->word->elements.data();
+      UCell size = static_cast<UCell>(running->word->elements.size());
+      auto reload = [&] {
+        running = &activations_.Top();
+        body = running->word->elements.data();
+        size = static_cast<UCell>(running->word->elements.size());
+      };
+      // After a call element: the popped record becomes the position and the frame.
+      auto return_from_call = [&] {
+        ReturnRecord record = PopReturn();
+        current_position = record;
+        running->frame_word = record.word;
+      };
+      // A handler asked to run a word when it returns: enter it; false when compiled.
+      auto enter_pending = [this] {
+        Word* word = pending_word_;
+        pending_word_ = nullptr;
+        return EnterWord(word, pending_start_, pending_force_, false);
+      };
+
       for (;;) {
         if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
           StopForInterrupt(base, return_depth);
           return;
         }
-        Activation& running = activations_.Top();
         UCell index = static_cast<UCell>(current_position.index);
-        if (index >= running.word->elements.size()) {
-          if (trace_on) TraceWordLine(" ---Exited word \"", *running.word);
-          bool by_call = running.by_call;
+        if (index >= size) [[unlikely]] {
+          // The word ends; a word entered by a call returns into its caller.
+          if (trace_on) TraceWordLine(" ---Exited word \"", *running->word);
+          bool by_call = running->by_call;
           activations_.Pop();
-          if (by_call) {
-            return_from_call();
-          } else if (activations_.Size() == base) {
+          if (!by_call && activations_.Size() == base) {
             --loop_depth_;
             return;
           }
+          reload();
+          if (by_call) return_from_call();
           ++current_position.index;
           continue;
         }
-        const Element element = running.word->elements[index];
+        const Element element = body[index];
         switch (element.kind) {
-          case ElementKind::kPrimitive:
-            element.handler(*this);
-            if (pending_word_ && enter_pending()) continue;
-            break;
           case ElementKind::kWordCall: {
             Word* callee = element.word;
-            bool force = running.force;
-            returns.Push({running.frame_word, static_cast<Cell>(index)});
-            if (callee->primitive && !trace_on && !(!force && !callee->Immediate() && CompileState())) {
-              // Fast path: a built-in word runs its handler with the same effects as
-              // entering it (position, return record) but without an activation.
+            returns.Push({running->frame_word, static_cast<Cell>(index)});
+            if (callee->primitive && !trace_on && (running->force || !CompileState() || callee->Immediate())) {
+              // A built-in word runs its handler with the same effects as entering it
+              // (position, return record) but without an activation of its own.
               current_position = {callee, 0};
               fast_callee = callee;
               callee->primitive(*this);
               if (pending_word_ || trace_on) [[unlikely]] {
                 if (pending_word_) {
-                  activations_.Push({callee, callee, force || callee->Immediate(), true});
+                  activations_.Push({callee, callee, running->force || callee->Immediate(), true});
                   fast_callee = nullptr;
-                  if (enter_pending()) continue;
-                  break;
+                  bool entered = enter_pending();
+                  reload();
+                  // Compiled instead of entered: the built-in's one element is over.
+                  if (!entered) ++current_position.index;
+                  continue;
                 }
                 TraceWordLine(" ---Exited word \"", *callee);
               }
@@ -152,9 +160,12 @@ void Interpreter::RunLoop(std::size_t base) {
               break;
             }
             return_pushed = true;
-            bool entered = EnterWord(callee, 0, force, true);
+            bool entered = EnterWord(callee, 0, running->force, true);
             return_pushed = false;
-            if (entered) continue;
+            if (entered) {
+              reload();
+              continue;
+            }
             return_from_call();
             break;
           }
@@ -163,10 +174,17 @@ void Interpreter::RunLoop(std::size_t base) {
           case ElementKind::kValueSet:
             data.Push(element.value);
             break;
+          case ElementKind::kPrimitive:
+            element.handler(*this);
+            if (pending_word_ && enter_pending()) {
+              reload();
+              continue;
+            }
+            break;
           case ElementKind::kMethodCall:
-            returns.Push({running.frame_word, static_cast<Cell>(index)});
+            returns.Push({running->frame_word, static_cast<Cell>(index)});
             return_pushed = true;
-            if (hooks.execute_method) hooks.execute_method(*this, element.word, running.force);
+            if (hooks.execute_method) hooks.execute_method(*this, element.word, running->force);
             return_pushed = false;
             return_from_call();
             break;
@@ -179,19 +197,19 @@ void Interpreter::RunLoop(std::size_t base) {
         ++current_position.index;
       }
     } catch (const std::exception& fault) {
-      ReportFault(fault.what(), fast_callee);
+      ReportFault(fault.what(), (fast_callee ? fast_callee : activations_.Top().word)->name);
     } catch (...) {
-      ReportFault("An unknown exception was raised", fast_callee);
+      ReportFault("An unknown exception was raised", (fast_callee ? fast_callee : activations_.Top().word)->name);
     }
     // The faulting element is over; the word goes on with its next element.
     pending_word_ = nullptr;
-    if (fast_callee != nullptr) {
-      if (trace_on) TraceWordLine(" ---Exited word \"", *fast_callee);
+    if (fast_callee != nullptr || return_pushed) {
+      if (fast_callee && trace_on) TraceWordLine(" ---Exited word \"", *fast_callee);
       fast_callee = nullptr;
-      return_from_call();
-    } else if (return_pushed) {
       return_pushed = false;
-      return_from_call();
+      ReturnRecord record = PopReturn();
+      current_position = record;
+      activations_.Top().frame_word = record.word;
     }
     ++current_position.index;
   }
@@ -203,7 +221,7 @@ void Interpreter::RunLoop(std::size_t base) {
 void Interpreter::StopForInterrupt(std::size_t base, std::size_t return_depth) {
   int requested = kInterruptRequested;
   if (interrupt_.compare_exchange_strong(requested, kInterruptReported)) {
-    ReportFault("Interrupted by the user (Ctrl-C)", nullptr);
+    ReportFault("Interrupted by the user (Ctrl-C)", activations_.Top().word->name);
   }
   errors.error_flag = true;
   pending_word_ = nullptr;
@@ -212,11 +230,8 @@ void Interpreter::StopForInterrupt(std::size_t base, std::size_t return_depth) {
   --loop_depth_;
 }
 
-// The error-31 sequence for a fault inside an element: pending output, the system's
-// text for the fault, then the report with the name of the word whose element faulted.
-void Interpreter::ReportFault(const char* description, Word* fast_callee) {
-  const Word* faulting = fast_callee ? fast_callee : activations_.Top().word;
-  std::string name = faulting->name;
+void Interpreter::ReportFault(const char* description, const std::string& word_name) {
+  std::string name = word_name;
   EmitMessage();
   EmitNewline();
   message = description;

@@ -18,7 +18,7 @@ Interpreter::Interpreter() {
   SetBase(10);
   scratch_string = handles.NewString();
   message.reserve(1000);
-  output_name_ = " ";
+  output_name_.assign(1, ' ');
 
   trace_name_ = "InterpTrace" + std::to_string(static_cast<long long>(std::time(nullptr))) + ".txt";
   trace_file_ = std::fopen(trace_name_.c_str(), "w");
@@ -75,11 +75,7 @@ double Interpreter::PopFloat() {
   return floats.Pop();
 }
 
-ReturnRecord Interpreter::PopReturn() {
-  if (!returns.Empty()) {
-    last_popped = returns.Pop();
-    return last_popped;
-  }
+ReturnRecord Interpreter::ReturnUnderflow() {
   if (++underflow_count > 1) {
     FlushFiles();
     std::exit(0);
@@ -88,20 +84,9 @@ ReturnRecord Interpreter::PopReturn() {
   return last_popped;
 }
 
-ReturnRecord Interpreter::PeekReturn(Cell pos) {
-  if (pos < 0 || pos >= RDepth()) {
-    ReportError(kBadStackPosition, "bad stack pos get");
-    return last_popped;
-  }
-  return returns.At(static_cast<std::size_t>(pos));
-}
-
-void Interpreter::PokeReturn(Cell pos, ReturnRecord record) {
-  if (pos < 0 || pos >= RDepth()) {
-    ReportError(kBadStackPosition, "bad stack pos set");
-    return;
-  }
-  returns.At(static_cast<std::size_t>(pos)) = record;
+ReturnRecord Interpreter::BadPosition(const char* context) {
+  ReportError(kBadStackPosition, context);
+  return last_popped;
 }
 
 // ---- Cells, handles

@@ -40,6 +40,13 @@ class Interpreter {
   // underflow with the running word's name and yields 0.
   void PushData(Cell value) { data.Push(value); }
   Cell PopData() { return data.Empty() ? MissingData() : data.Pop(); }
+  // Pops an operand that the word reads or writes through; false when it was missing:
+  // the underflow is reported, and the 0 that stands in for it must not be used.
+  bool PopOperand(Cell& value) {
+    bool present = !data.Empty();
+    value = PopData();
+    return present;
+  }
   void PushDouble(DCell value);
   DCell PopDouble();
   void PushAux(Cell value) { aux.Push(value); }
@@ -47,10 +54,23 @@ class Interpreter {
   void PushFloat(double value) { floats.Push(value); }
   double PopFloat();
   void PushReturn(ReturnRecord record) { returns.Push(record); }
-  ReturnRecord PopReturn();
+  ReturnRecord PopReturn() {
+    if (returns.Empty()) [[unlikely]] return ReturnUnderflow();
+    last_popped = returns.Pop();
+    return last_popped;
+  }
   // The record at depth pos (0 is the top); out of range: error 17 and LastPopped.
-  ReturnRecord PeekReturn(Cell pos);
-  void PokeReturn(Cell pos, ReturnRecord record);
+  ReturnRecord PeekReturn(Cell pos) {
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] return BadPosition("bad stack pos get");
+    return returns.At(static_cast<std::size_t>(pos));
+  }
+  void PokeReturn(Cell pos, ReturnRecord record) {
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] {
+      BadPosition("bad stack pos set");
+      return;
+    }
+    returns.At(static_cast<std::size_t>(pos)) = record;
+  }
   Cell RDepth() const { return static_cast<Cell>(returns.Size()); }
 
   // ---- Blocks and cells of the address space.
@@ -188,15 +208,18 @@ class Interpreter {
   void ReportError(int code, std::string_view context) { errors.Report(*this, code, context); }
   void ReportErrorCtx(int code) { errors.Report(*this, code, kNoContext); }
   bool ErrorFlag() const { return errors.error_flag; }
+  // The error-31 sequence for a fault: pending output, the system's text for the fault,
+  // then the report with the name of the word whose element faulted.
+  void ReportFault(const char* description, const std::string& word_name);
 
   // ---- State. Declaration order is construction order: memory first.
   Memory memory;
   Handles handles;
   BlockRegistry blocks{memory};
-  Stack<ReturnRecord> returns{kReturnStackRoom, kReturnStackCap, "return stack"};
-  Stack<Cell> data{kDataStackRoom, kDataStackCap, "data stack"};
-  Stack<Cell> aux{kAuxStackRoom, kDataStackCap, "aux stack"};
-  Stack<double> floats{64, kDataStackCap, "float stack"};
+  Stack<ReturnRecord> returns{kReturnStackCap, "return stack"};
+  Stack<Cell> data{kDataStackCap, "data stack"};
+  Stack<Cell> aux{kDataStackCap, "aux stack"};
+  Stack<double> floats{kDataStackCap, "float stack"};
   ReturnRecord last_popped;
   Dictionary dictionary;
   InputStack input{*this};
@@ -219,6 +242,8 @@ class Interpreter {
  private:
   friend class InnerInterpreter;
   Cell MissingData();
+  ReturnRecord ReturnUnderflow();
+  ReturnRecord BadPosition(const char* context);
   void Append(const Element& element) {
     if (compiling_word_) compiling_word_->AddElement(element);
   }
@@ -227,7 +252,6 @@ class Interpreter {
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
   void RunLoop(std::size_t base);
   void TraceWordLine(const char* prefix, const Word& word);
-  void ReportFault(const char* description, Word* fast_callee);
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 
   // One running word of the inner interpreter.
@@ -237,7 +261,7 @@ class Interpreter {
     bool force;        // immediate-or-forced: passed to nested calls
     bool by_call;      // entered by a call element: its end pops a return record
   };
-  Stack<Activation> activations_{64, kActivationCap, "return stack"};
+  Stack<Activation> activations_{kActivationCap, "return stack"};
   // The word a handler asked to run when it returns (ExecuteWordLast).
   Word* pending_word_ = nullptr;
   Cell pending_start_ = 0;

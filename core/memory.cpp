@@ -71,6 +71,17 @@ std::uint32_t Memory::CStringLength(Cell address) const {
   return static_cast<std::uint32_t>(static_cast<const char*>(nul) - start);
 }
 
+std::uint32_t Memory::CStringLength(Cell address, std::uint32_t limit) const {
+  if (limit == 0) return 0;
+  const char* start = Bytes(address, 1);
+  std::uint32_t available = used_ - (static_cast<std::uint32_t>(address) - kAddressBase);
+  std::uint32_t n = available < limit ? available : limit;
+  const void* nul = std::memchr(start, 0, n);
+  if (nul != nullptr) return static_cast<std::uint32_t>(static_cast<const char*>(nul) - start);
+  if (n == limit) return limit;
+  ThrowBadAccess(address, available + 1);
+}
+
 std::string Memory::CString(Cell address) const {
   std::uint32_t length = CStringLength(address);
   return std::string(Bytes(address, length + 1), length);

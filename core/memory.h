@@ -60,6 +60,9 @@ class Memory {
   std::string CString(Cell address) const;
   // Length of the NUL-terminated text at address; faults like CString.
   std::uint32_t CStringLength(Cell address) const;
+  // The same, reading at most limit bytes: a text cut at limit need not end in a NUL, and
+  // a limit of 0 reads nothing.
+  std::uint32_t CStringLength(Cell address, std::uint32_t limit) const;
 
   // A host pointer to an interpreter cell kept in the space (Base, >in, state ...); the
   // region never moves, so the pointer stays valid for the life of the Memory.

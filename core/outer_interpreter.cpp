@@ -92,10 +92,16 @@ int Interpreter::InterpretText(std::string_view text, const char* name) {
     WriteTrace(" << debug: ");
     DebugLine("Interpreter language Parser");
   }
-  input.PushBuffer(text, name ? name : "");
-  std::string token;
-  while (input.ReadToken(token)) {
-    if (!InterpretToken(*this, token) || ErrorFlag()) break;
+  try {
+    input.PushBuffer(text, name ? name : "");
+    std::string token;
+    while (input.ReadToken(token)) {
+      if (!InterpretToken(*this, token) || ErrorFlag()) break;
+    }
+  } catch (const std::exception& fault) {
+    // A fault outside any element: reading the text itself (a line too long for the
+    // address space) or nesting too deep for the host stack.
+    ReportFault(fault.what(), CurrentWordName());
   }
   DebugMessage("Emptied input buffer");
   if (ErrorFlag()) {

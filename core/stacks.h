@@ -5,24 +5,37 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <string>
 
 #include "core/fault.h"
 
 namespace forth {
 
+// Storage for the whole cap is reserved at construction: the host commits pages only as
+// they are touched, and entries never move, so the inner interpreter may keep pointers
+// to them.
 template <typename T>
 class Stack {
  public:
-  Stack(std::size_t room, std::size_t cap, const char* name) : cap_(cap), name_(name) { Reserve(room); }
+  Stack(std::size_t cap, const char* name) : cap_(cap), name_(name) {
+    // Entries are plain values (implicit-lifetime types), so raw storage holds them; it
+    // is not touched, so it costs no resident memory until used.
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    base_ = top_ = static_cast<T*>(std::malloc(cap * sizeof(T)));
+    if (base_ == nullptr) throw std::bad_alloc();
+    end_ = base_ + cap;
+  }
+  ~Stack() { std::free(base_); }
   Stack(const Stack&) = delete;
   Stack& operator=(const Stack&) = delete;
 
   bool Empty() const { return top_ == base_; }
   std::size_t Size() const { return static_cast<std::size_t>(top_ - base_); }
   void Push(const T& value) {
-    if (top_ == end_) Grow();
+    if (top_ == end_) [[unlikely]] Full();
     *top_++ = value;
   }
   // Removes and returns the top entry; the stack must not be empty.
@@ -42,26 +55,13 @@ class Stack {
   T* end() { return top_; }
 
  private:
-  void Reserve(std::size_t room) {
-    std::size_t size = Size();
-    std::unique_ptr<T[]> bigger(new T[room]);
-    if (size) std::memcpy(static_cast<void*>(bigger.get()), base_, size * sizeof(T));
-    storage_ = std::move(bigger);
-    base_ = storage_.get();
-    top_ = base_ + size;
-    end_ = base_ + room;
-  }
-  void Grow() {
-    std::size_t room = static_cast<std::size_t>(end_ - base_);
-    if (room >= cap_) throw Fault(std::string("The ") + name_ + " is full (" + std::to_string(cap_) + " entries)");
-    std::size_t bigger = room * 2 < 64 ? 64 : room * 2;
-    Reserve(bigger > cap_ ? cap_ : bigger);
+  [[noreturn]] void Full() const {
+    throw Fault(std::string("The ") + name_ + " is full (" + std::to_string(cap_) + " entries)");
   }
 
-  std::unique_ptr<T[]> storage_;
-  T* base_ = nullptr;
-  T* top_ = nullptr;
-  T* end_ = nullptr;
+  T* base_;
+  T* top_;
+  T* end_;
   std::size_t cap_;
   const char* name_;
 };

@@ -1,13 +1,17 @@
 // Text-mode file reading.
 #include "core/text_file.h"
 
-#include <cstdio>
-
 namespace forth {
 
 bool ReadTextFile(const std::string& path, std::string& text, std::size_t limit) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
+  ReadText(file, text, limit);
+  std::fclose(file);
+  return true;
+}
+
+void ReadText(std::FILE* file, std::string& text, std::size_t limit) {
   text.clear();
   int c;
   while (text.size() < limit && (c = std::fgetc(file)) != EOF) {
@@ -22,8 +26,6 @@ bool ReadTextFile(const std::string& path, std::string& text, std::size_t limit)
     }
     text += static_cast<char>(c);
   }
-  std::fclose(file);
-  return true;
 }
 
 }  // namespace forth

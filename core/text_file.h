@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace forth {
@@ -10,5 +11,7 @@ namespace forth {
 // Reads at most limit characters of text from the file; false when it cannot be opened
 // (errno tells why).
 bool ReadTextFile(const std::string& path, std::string& text, std::size_t limit);
+// Reads at most limit characters of text from an open file, from its current position.
+void ReadText(std::FILE* file, std::string& text, std::size_t limit);
 
 }  // namespace forth

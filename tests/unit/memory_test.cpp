@@ -30,6 +30,7 @@ TEST(Memory, ReleasedRangesAreReused) {
 TEST(Memory, ExhaustionIsAFault) {
   Memory memory;
   EXPECT_THROW(memory.Allocate(0xFFFFFFFFu), Fault);
+  // With a few bytes in use, a block of the whole space no longer fits.
   memory.Allocate(16);
   EXPECT_THROW(memory.Allocate(kAddressSpaceSize), Fault);
   EXPECT_NO_THROW(memory.Allocate(16));
@@ -42,6 +43,19 @@ TEST(Memory, CStringMustEndInsideValidMemory) {
   EXPECT_EQ(memory.CString(a), "abc");
   std::memset(memory.Bytes(a, 8), 'x', 8);
   EXPECT_THROW(memory.CString(a), Fault);
+}
+
+TEST(Memory, BoundedCStringLengthReadsAtMostItsLimit) {
+  Memory memory;
+  Cell a = memory.Allocate(8);
+  std::memcpy(memory.Bytes(a, 8), "abc\0xxxx", 8);
+  EXPECT_EQ(memory.CStringLength(a, 100), 3u);
+  EXPECT_EQ(memory.CStringLength(a, 2), 2u);
+  EXPECT_EQ(memory.CStringLength(0, 0), 0u);
+  EXPECT_THROW(memory.CStringLength(0, 1), Fault);
+  // A text without a NUL may end at the limit, but not at the end of valid memory.
+  EXPECT_EQ(memory.CStringLength(a + 4, 4), 4u);
+  EXPECT_THROW(memory.CStringLength(a + 4, 5), Fault);
 }
 
 TEST(BlockRegistry, FindsExactStartsAndReleasesByKind) {

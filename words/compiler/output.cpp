@@ -271,38 +271,41 @@ void NumberSignGreater(Interpreter& in) {
   in.PushData(static_cast<Cell>(strnlen(picture + kResult, 120)));
 }
 
-// Compiling: pushes the address and length of its text at run time.
-void SQuote(Interpreter& in) {
-  if (!in.CompileState()) return;
+namespace {
+
+// The text of s" or c" in a new block of n + 6 bytes, its characters from the fifth byte
+// on, followed by NULs; false (after error 0) when the read fails.
+bool ReadTextBlock(Interpreter& in, Cell& block, std::uint32_t& n) {
   std::string text;
   if (!ReadDelimited(in, '"', text)) {
     ReportNoQuote(in);
-    return;
+    return false;
   }
-  std::uint32_t n = static_cast<std::uint32_t>(text.size());
-  Cell block = in.AllocateBlock(kBlockBytes, n + 6, 0);
+  n = static_cast<std::uint32_t>(text.size());
+  block = in.AllocateBlock(kBlockBytes, n + 6, 0);
   char* bytes = in.memory.Bytes(block, n + 6);
   std::memcpy(bytes + 4, text.data(), n);
   bytes[4 + n] = bytes[5 + n] = '\0';
+  return true;
+}
+
+}  // namespace
+
+// Compiling: pushes the address and length of its text at run time.
+void SQuote(Interpreter& in) {
+  Cell block;
+  std::uint32_t n;
+  if (!in.CompileState() || !ReadTextBlock(in, block, n)) return;
   in.CompileLiteral(block + 4);
   in.CompileLiteral(static_cast<Cell>(n));
 }
 
 // Compiling: pushes the address of its counted string at run time.
 void CQuote(Interpreter& in) {
-  if (!in.CompileState()) return;
-  std::string text;
-  if (!ReadDelimited(in, '"', text)) {
-    ReportNoQuote(in);
-    return;
-  }
-  std::uint32_t n = static_cast<std::uint32_t>(text.size());
-  Cell block = in.AllocateBlock(kBlockBytes, n + 6, 0);
-  char* bytes = in.memory.Bytes(block, n + 6);
-  Cell length = static_cast<Cell>(n);
-  std::memcpy(bytes, &length, 4);
-  std::memcpy(bytes + 4, text.data(), n);
-  bytes[4 + n] = '\0';
+  Cell block;
+  std::uint32_t n;
+  if (!in.CompileState() || !ReadTextBlock(in, block, n)) return;
+  in.memory.StoreCell(block, static_cast<Cell>(n));
   in.CompileLiteral(block);
 }
 

@@ -13,26 +13,18 @@ namespace {
 
 Cell Wrap(UCell value) { return static_cast<Cell>(value); }
 
-// Pops an address; false when it was missing: the underflow is reported, and the word
-// must not reach memory through the 0 that stands in for it.
-bool PopAddress(Interpreter& in, Cell& address) {
-  bool present = !in.data.Empty();
-  address = in.PopData();
-  return present;
-}
-
 }  // namespace
 
 // ( addr -- x )
 void Fetch(Interpreter& in) {
   Cell address;
-  in.PushData(PopAddress(in, address) ? in.memory.FetchCell(address) : 0);
+  in.PushData(in.PopOperand(address) ? in.memory.FetchCell(address) : 0);
 }
 
 // ( x addr -- )
 void Store(Interpreter& in) {
   Cell address;
-  bool present = PopAddress(in, address);
+  bool present = in.PopOperand(address);
   Cell x = in.PopData();
   if (present) in.memory.StoreCell(address, x);
 }
@@ -40,7 +32,7 @@ void Store(Interpreter& in) {
 // ( c addr -- )
 void CStore(Interpreter& in) {
   Cell address;
-  bool present = PopAddress(in, address);
+  bool present = in.PopOperand(address);
   Cell c = in.PopData();
   if (present) in.memory.StoreByte(address, static_cast<std::uint8_t>(c));
 }
@@ -48,13 +40,13 @@ void CStore(Interpreter& in) {
 // ( addr -- c ) sign-extended.
 void CFetch(Interpreter& in) {
   Cell address;
-  in.PushData(PopAddress(in, address) ? static_cast<std::int8_t>(in.memory.FetchByte(address)) : 0);
+  in.PushData(in.PopOperand(address) ? static_cast<std::int8_t>(in.memory.FetchByte(address)) : 0);
 }
 
 // ( x addr -- )
 void WStore(Interpreter& in) {
   Cell address;
-  bool present = PopAddress(in, address);
+  bool present = in.PopOperand(address);
   std::uint16_t x = static_cast<std::uint16_t>(in.PopData());
   if (present) std::memcpy(in.memory.Bytes(address, 2), &x, 2);
 }
@@ -63,14 +55,14 @@ void WStore(Interpreter& in) {
 void WFetch(Interpreter& in) {
   Cell address;
   std::uint16_t x = 0;
-  if (PopAddress(in, address)) std::memcpy(&x, in.memory.Bytes(address, 2), 2);
+  if (in.PopOperand(address)) std::memcpy(&x, in.memory.Bytes(address, 2), 2);
   in.PushData(x);
 }
 
 // ( n addr -- )
 void PlusStore(Interpreter& in) {
   Cell address;
-  bool present = PopAddress(in, address);
+  bool present = in.PopOperand(address);
   Cell n = in.PopData();
   if (present) in.memory.StoreCell(address, Wrap(static_cast<UCell>(in.memory.FetchCell(address)) + static_cast<UCell>(n)));
 }
@@ -78,7 +70,7 @@ void PlusStore(Interpreter& in) {
 // ( x1 x2 addr -- ) x2 at addr, x1 at addr+4.
 void TwoStore(Interpreter& in) {
   Cell address;
-  bool present = PopAddress(in, address);
+  bool present = in.PopOperand(address);
   Cell x2 = in.PopData();
   Cell x1 = in.PopData();
   if (!present) return;
@@ -90,7 +82,7 @@ void TwoStore(Interpreter& in) {
 // ( addr -- x1 x2 )
 void TwoFetch(Interpreter& in) {
   Cell address;
-  if (!PopAddress(in, address)) {
+  if (!in.PopOperand(address)) {
     in.PushData(0);
     in.PushData(0);
     return;
@@ -113,7 +105,7 @@ void Fill(Interpreter& in) {
   Cell c = in.PopData();
   UCell count = static_cast<UCell>(in.PopData());
   Cell address;
-  if (!PopAddress(in, address) || count == 0) return;
+  if (!in.PopOperand(address) || count == 0) return;
   std::memset(in.memory.Bytes(address, count), c & 0xFF, count);
 }
 
@@ -122,8 +114,8 @@ void Move(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell destination;
   Cell source;
-  bool present = PopAddress(in, destination);
-  present = PopAddress(in, source) && present;
+  bool present = in.PopOperand(destination);
+  present = in.PopOperand(source) && present;
   if (!present || count == 0) return;
   const char* from = in.memory.Bytes(source, count);
   std::memmove(in.memory.Bytes(destination, count), from, count);

@@ -1,9 +1,291 @@
-// String words and the words that reach the input line and interpreter cells.
+// String words and the words that reach the input line and interpreter cells. String
+// objects are handles (a cell naming no string object faults); NUL-terminated and
+// counted strings live in the checked address space. No copy is bounded by the size of
+// its destination, only by the address space: a range outside valid memory faults
+// (error 31) before a byte is written.
 #include "words/library/strings.h"
 
+#include <cstring>
+
 #include "core/interpreter.h"
+#include "words/compiler/defining.h"
 
 namespace forth {
+
+namespace {
+
+// `type` writes at most this many characters; `count` gives at most this length.
+constexpr Cell kTypeLimit = 8000;
+constexpr Cell kCountLimit = 64000;
+
+// Pops an address or string handle; false when it was missing: the underflow is
+// reported, and the word must not use the 0 that stands in for it.
+bool PopOperand(Interpreter& in, Cell& operand) {
+  bool present = !in.data.Empty();
+  operand = in.PopData();
+  return present;
+}
+
+// The name token of a defining word; the same checks as for any new word, and none of
+// them may run while compiling.
+bool ReadDefiningName(Interpreter& in, std::string& name) {
+  if (in.CompileState()) {
+    in.ReportErrorCtx(kDefiningWhileCompiling);
+    return false;
+  }
+  return ReadNewName(in, name);
+}
+
+// The first character of a token, sign-extended as a signed char.
+Cell FirstChar(const std::string& token) { return static_cast<signed char>(token[0]); }
+
+// Checked host pointers for a copy of count bytes; both ranges are checked before
+// either is touched.
+struct CopyRanges {
+  char* destination;
+  const char* source;
+};
+CopyRanges Ranges(Interpreter& in, Cell destination, Cell source, UCell count) {
+  const char* from = in.memory.Bytes(source, count);
+  return {in.memory.Bytes(destination, count), from};
+}
+
+}  // namespace
+
+// ( s1 s2 -- s1 ) s1 becomes a copy of s2.
+void StrAssign(Interpreter& in) {
+  Cell s2, s1;
+  bool present = PopOperand(in, s2);
+  present = PopOperand(in, s1) && present;
+  if (present) in.StringAt(s1) = in.StringAt(s2);
+  in.PushData(s1);
+}
+
+// ( s1 s2 -- s1 ) s2 is appended to s1.
+void StrAppend(Interpreter& in) {
+  Cell s2, s1;
+  bool present = PopOperand(in, s2);
+  present = PopOperand(in, s1) && present;
+  if (present) {
+    const std::string& tail = in.StringAt(s2);
+    std::string& text = in.StringAt(s1);
+    if (tail.size() > kStringObjectCap - text.size()) {
+      throw Fault("A string object cannot grow beyond " + std::to_string(kStringObjectCap) + " bytes");
+    }
+    text.append(tail);
+  }
+  in.PushData(s1);
+}
+
+// ( s1 s2 -- flag ) 1 when the texts are equal.
+void StrEquals(Interpreter& in) {
+  Cell s2, s1;
+  bool present = PopOperand(in, s2);
+  present = PopOperand(in, s1) && present;
+  in.PushData(present && in.StringAt(s1) == in.StringAt(s2) ? 1 : 0);
+}
+
+// ( s1 s2 pos n -- s1 ) s1 becomes n bytes of s2 from pos, fewer where s2 ends. A start
+// beyond the end faults and leaves s1 as it was.
+void Substr(Interpreter& in) {
+  UCell n = static_cast<UCell>(in.PopData());
+  UCell pos = static_cast<UCell>(in.PopData());
+  Cell s2, s1;
+  bool present = PopOperand(in, s2);
+  present = PopOperand(in, s1) && present;
+  if (present) {
+    const std::string& whole = in.StringAt(s2);
+    std::string& part = in.StringAt(s1);
+    if (pos > whole.size()) {
+      throw Fault("String position " + std::to_string(pos) + " is beyond the end of a string of " +
+                  std::to_string(whole.size()) + " bytes");
+    }
+    part = whole.substr(pos, n);
+  }
+  in.PushData(s1);
+}
+
+// ( s -- ) name: a word pushing its own string object, a copy of s. Without s (error
+// 18) the word gets an empty string object.
+void String(Interpreter& in) {
+  std::string name;
+  if (!ReadDefiningName(in, name)) return;
+  Cell s;
+  bool present = PopOperand(in, s);
+  std::string text;
+  if (!present || s == 0) {
+    in.ReportErrorCtx(kNotValidPointer);
+  } else {
+    text = in.StringAt(s);
+  }
+  text.reserve(200);
+  in.BeginWord(name);
+  in.CompileString(in.handles.NewString(std::move(text)));
+  in.FinishWord();
+}
+
+// ( s caddr -- ) copies the text and a NUL to caddr.
+void StrToCstr(Interpreter& in) {
+  Cell caddr, s;
+  bool present = PopOperand(in, caddr);
+  present = PopOperand(in, s) && present;
+  if (!present) return;
+  const std::string& text = in.StringAt(s);
+  UCell n = static_cast<UCell>(text.size());
+  char* destination = in.memory.Bytes(caddr, n + 1);
+  std::memmove(destination, text.data(), n);
+  destination[n] = '\0';
+}
+
+// ( caddr s -- ) s becomes the NUL-terminated text at caddr.
+void CstrToStr(Interpreter& in) {
+  Cell s, caddr;
+  bool present = PopOperand(in, s);
+  present = PopOperand(in, caddr) && present;
+  if (!present) return;
+  std::string& text = in.StringAt(s);
+  text = in.memory.CString(caddr);
+}
+
+// ( n -- ) name: a word pushing the address of a new zeroed buffer of n+1 bytes. The
+// count wraps like any cell: -1 gives an empty buffer, a more negative one asks for
+// more than the address space and faults.
+void CharArray(Interpreter& in) {
+  std::string name;
+  if (!ReadDefiningName(in, name)) return;
+  UCell size = static_cast<UCell>(in.PopData()) + 1;
+  Cell buffer = in.AllocateBlock(kBlockBytes, size, 0);
+  if (size != 0) std::memset(in.memory.Bytes(buffer, size), 0, size);
+  in.BeginWord(name);
+  in.CompileLiteral(buffer);
+  in.FinishWord();
+}
+
+// ( caddr -- u )
+void CharArrayLength(Interpreter& in) {
+  Cell caddr;
+  in.PushData(PopOperand(in, caddr) ? static_cast<Cell>(in.memory.CStringLength(caddr)) : 0);
+}
+
+// ( addr -- flag ) releases a byte buffer; a block of another kind is refused.
+void DelCharArray(Interpreter& in) { in.PushData(in.ReleaseBlock(in.PopData(), kBlockBytes)); }
+
+// ( caddr1 caddr2 -- ) copies the text at caddr2 and its NUL to caddr1.
+void Strcpy(Interpreter& in) {
+  Cell source, destination;
+  bool present = PopOperand(in, source);
+  present = PopOperand(in, destination) && present;
+  if (!present) return;
+  UCell n = in.memory.CStringLength(source) + 1;
+  CopyRanges ranges = Ranges(in, destination, source, n);
+  std::memmove(ranges.destination, ranges.source, n);
+}
+
+// ( caddr1 caddr2 u -- ) u bytes at caddr1: the text at caddr2, NUL-padded when shorter;
+// a text of u bytes or more gets no NUL. A negative u is a huge count.
+void Strncpy(Interpreter& in) {
+  UCell count = static_cast<UCell>(in.PopData());
+  Cell source, destination;
+  bool present = PopOperand(in, source);
+  present = PopOperand(in, destination) && present;
+  if (!present || count == 0) return;
+  char* to = in.memory.Bytes(destination, count);
+  UCell n = in.memory.CStringLength(source, count);
+  std::memmove(to, in.memory.Bytes(source, n), n);
+  std::memset(to + n, 0, count - n);
+}
+
+// ( addr1 addr2 u -- ) copies u bytes from addr2 to addr1, lowest address first, so an
+// overlap with addr1 above addr2 repeats the leading bytes. A negative u is a huge count.
+void Memcpy(Interpreter& in) {
+  UCell count = static_cast<UCell>(in.PopData());
+  Cell source, destination;
+  bool present = PopOperand(in, source);
+  present = PopOperand(in, destination) && present;
+  if (!present || count == 0) return;
+  CopyRanges ranges = Ranges(in, destination, source, count);
+  if (ranges.destination > ranges.source && ranges.destination < ranges.source + count) {
+    for (UCell i = 0; i < count; ++i) ranges.destination[i] = ranges.source[i];
+  } else {
+    std::memmove(ranges.destination, ranges.source, count);
+  }
+}
+
+// ( addr char u -- ) a negative u is a huge count.
+void Memset(Interpreter& in) {
+  UCell count = static_cast<UCell>(in.PopData());
+  Cell c = in.PopData();
+  Cell address;
+  if (!PopOperand(in, address) || count == 0) return;
+  std::memset(in.memory.Bytes(address, count), c & 0xFF, count);
+}
+
+// ( addr u -- ) at most u characters, never past a NUL; a negative u writes nothing.
+void Type(Interpreter& in) {
+  Cell u = in.PopData();
+  Cell address;
+  if (!PopOperand(in, address) || u <= 0) return;
+  if (u > kTypeLimit) u = kTypeLimit;
+  UCell n = in.memory.CStringLength(address, static_cast<UCell>(u));
+  in.message.append(in.memory.Bytes(address, n), n);
+  in.EmitMessage();
+}
+
+// ( caddr -- addr u ) the characters and the length of a counted string.
+void Count(Interpreter& in) {
+  Cell caddr;
+  if (!PopOperand(in, caddr) || caddr == 0) {
+    in.PushData(0);
+    in.PushData(0);
+    return;
+  }
+  Cell length = in.memory.FetchCell(caddr);
+  in.PushData(static_cast<Cell>(static_cast<UCell>(caddr) + 4));
+  in.PushData(length >= kCountLimit ? kCountLimit : length);
+}
+
+// ( -- c ) name
+void Char(Interpreter& in) {
+  std::string token;
+  if (!in.ReadToken(token)) {
+    in.ReportErrorCtx(kBufferEnd);
+    return;
+  }
+  if (Interpreter::NumberLike(token)) {
+    in.ReportErrorCtx(kNameIsNumber);
+    return;
+  }
+  in.PushData(FirstChar(token));
+  in.DebugMessage(token);
+}
+
+// ( -- ) name: compiles the token's first character as a literal.
+void BracketChar(Interpreter& in) {
+  if (!in.CompileState()) {
+    in.ReportErrorCtx(kCompileOnly);
+    return;
+  }
+  std::string token;
+  if (!in.ReadToken(token)) {
+    in.ReportErrorCtx(kBufferEnd);
+    return;
+  }
+  in.CompileLiteral(FirstChar(token));
+}
+
+// ( -- caddr u ) the current line copy, or 0 0 without input.
+void Source(Interpreter& in) {
+  InputBuffer* buffer = in.input.current();
+  if (in.trace_on) {
+    in.DebugMessage(buffer ? "Source Line " + std::string(buffer->Line()) + ", (source)" : "Source Line NULL in source");
+  }
+  in.PushData(buffer ? buffer->LineAddress() : 0);
+  in.PushData(buffer ? static_cast<Cell>(buffer->LineLength()) : 0);
+}
+
+// ( -- addr )
+void ToIn(Interpreter& in) { in.PushData(in.InputOffsetAddress()); }
+void State(Interpreter& in) { in.PushData(in.StateAddress()); }
 
 // ( -- n ) the number of cells before this push.
 void Depth(Interpreter& in) { in.PushData(static_cast<Cell>(in.data.Size())); }

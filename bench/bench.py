@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Runs the benchmark programs on this interpreter and on the peer Forth systems and prints
+one table: instructions per unit of work (callgrind, small size, start-up subtracted), wall
+time (large size, median of several runs, systems taking turns), and the ratios ours/peer.
+Every run's checksum is checked against the others'. Usage: bench.py <forth-binary>"""
+
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RUNS = 5
+
+# name, small size, large size, units of work for a size
+BENCHMARKS = [
+    ("fib", 20, 34, lambda n: 2 * fib(n) - 1, "calls"),
+    ("loops", 300, 9000, lambda n: n * n, "passes"),
+    ("sieve", 3, 2000, lambda n: n, "sieves"),
+    ("bubble", 1, 40, lambda n: n, "sorts"),
+    ("shuffle", 20000, 30000000, lambda n: n, "iterations"),
+    ("methods", 20000, 3000000, lambda n: n, "calls"),
+    ("strings", 20000, 3000000, lambda n: n, "appends"),
+]
+
+
+def fib(n):
+    a, b = 1, 1
+    for _ in range(n):
+        a, b = b, a + b
+    return a
+
+
+# The benchmarks use only words that standard systems share with this one, except
+# `;create`, which ends a created word here; for the peers it is defined to do nothing.
+PEER_PRELUDE = ": ;create ;\n"
+# Benchmarks of this system's own features, which the peers do not have.
+OURS_ONLY = {"methods", "strings"}
+
+
+class System:
+    def __init__(self, name, command, ours=False):
+        self.name, self.command, self.ours = name, command, ours
+
+    def source(self, bench):
+        if bench in OURS_ONLY and not self.ours:
+            return None
+        text = open(os.path.join(HERE, "forth", bench + ".fs")).read()
+        return text if self.ours else PEER_PRELUDE + text
+
+    def program(self, bench, n):
+        text = self.source(bench)
+        return None if text is None else text + "\n%d run\n" % n + ("bye\n" if self.ours else "cr bye\n")
+
+    def run(self, program, wrapper=()):
+        """Runs a program; returns (last number printed, seconds, stderr)."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "program.fs")
+            with open(path, "w") as f:
+                f.write(program)
+            if self.ours:
+                argv, stdin = list(wrapper) + self.command, open(path)
+            else:
+                argv, stdin = list(wrapper) + self.command + [path], subprocess.DEVNULL
+            start = time.perf_counter()
+            child = subprocess.Popen(argv, cwd=folder, stdin=stdin, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE)
+            out, err = child.communicate()
+            seconds = time.perf_counter() - start
+            if self.ours:
+                out = open(os.path.join(folder, "InterpOut.txt"), "rb").read()
+        numbers = re.findall(rb"-?\d+", out)
+        return (numbers[-1].decode() if numbers else None), seconds, err.decode(errors="replace")
+
+
+def peak_kib(argv, stdin_path, cwd):
+    """Peak resident memory of one run, in KiB."""
+    with open(stdin_path) as stdin:
+        child = subprocess.Popen(argv, cwd=cwd, stdin=stdin, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        _, _, usage = os.wait4(child.pid, 0)
+    return usage.ru_maxrss
+
+
+def instructions(system, program):
+    _, _, err = system.run(program, ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"])
+    match = re.search(r"Collected\s*:\s*(\d+)", err)
+    if not match:
+        raise RuntimeError("callgrind gave no count for %s:\n%s" % (system.name, err[-2000:]))
+    return int(match.group(1))
+
+
+def main():
+    forth = os.path.abspath(sys.argv[1])
+    systems = [System("ours", [forth], ours=True)]
+    for name, command in (("gforth", ["gforth"]), ("gforth-fast", ["gforth-fast"]), ("pforth", ["pforth", "-q"])):
+        if shutil.which(command[0]):
+            systems.append(System(name, command))
+    peers = [s for s in systems if not s.ours]
+
+    print("Benchmarks: instructions per unit (callgrind, small size, start-up subtracted) and wall time")
+    print("(large size, median of %d runs); ratios are ours/peer from this run.\n" % RUNS)
+    header = "%-8s %-10s" % ("bench", "unit") + "".join("%14s" % s.name for s in systems)
+    header += "".join("%10s" % ("/" + p.name) for p in peers)
+    failures = []
+    rows_i, rows_t = [], []
+    for bench, small, large, units, unit in BENCHMARKS:
+        members = [s for s in systems if s.source(bench) is not None]
+        # Checksums of the large run must agree between systems.
+        sums = {}
+        times = {s.name: [] for s in members}
+        for _ in range(RUNS):
+            for s in members:
+                checksum, seconds, _ = s.run(s.program(bench, large))
+                sums.setdefault(s.name, checksum)
+                times[s.name].append(seconds)
+        if len(set(sums.values())) != 1:
+            failures.append("%s: checksums differ: %s" % (bench, sums))
+        counts = {}
+        for s in members:
+            base = instructions(s, s.program(bench, 0))
+            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / units(small)
+        rows_i.append((bench, unit, counts))
+        rows_t.append((bench, "s", {k: statistics.median(v) for k, v in times.items()}, sums))
+
+    def table(title, rows, fmt):
+        print(title)
+        print(header)
+        for row in rows:
+            bench, unit, values = row[0], row[1], row[2]
+            line = "%-8s %-10s" % (bench, unit)
+            line += "".join(("%14" + fmt) % values[s.name] if s.name in values else "%14s" % "-" for s in systems)
+            for p in peers:
+                line += "%10.2f" % (values["ours"] / values[p.name]) if p.name in values else "%10s" % "-"
+            print(line)
+        print()
+
+    table("Instructions per unit of work", rows_i, ".1f")
+    table("Wall time, large size", rows_t, ".3f")
+    print("Checksums (large size): " + ", ".join("%s=%s" % (r[0], r[3]["ours"]) for r in rows_t))
+
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "bye.fs")
+        open(path, "w").write("bye\n")
+        start_count = instructions(systems[0], "bye\n")
+        print("\nStart-up (construct, register every word, bye): %d instructions, %d KiB peak resident"
+              % (start_count, peak_kib([forth], path, folder)))
+        for bench, small, large, _, _ in BENCHMARKS:
+            prog = os.path.join(folder, bench + ".fs")
+            open(prog, "w").write(systems[0].program(bench, large))
+            print("Peak resident memory, %s large: %d KiB" % (bench, peak_kib([forth], prog, folder)))
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,2 @@
+1 " bad.fs" include 2
+3

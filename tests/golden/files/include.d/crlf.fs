@@ -1,0 +1,3 @@
+\ a comment line
+4 5 *
+6

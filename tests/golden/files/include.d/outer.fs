@@ -1,0 +1,1 @@
+10 " add.fs" include 20

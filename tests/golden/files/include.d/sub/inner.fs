@@ -1,0 +1,3 @@
+: twice
+  dup + ;
+21 twice

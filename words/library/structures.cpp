@@ -1,0 +1,137 @@
+// Structures. The open structure is the execution token of its structure word on top of
+// the aux stack; the word's one Literal element is the size so far, and each field word
+// appends a field at that offset and raises it. Fields are packed without alignment.
+#include "words/library/structures.h"
+
+#include <cstring>
+
+#include "core/interpreter.h"
+#include "words/compiler/defining.h"
+
+namespace forth {
+
+namespace {
+
+// A scalar field adds its offset to an address; an array field also adds an index times
+// the element size.
+enum class FieldShape { kScalar, kArray };
+
+// A structure word: a defined word whose body is one Literal, its size.
+bool IsStructureWord(const Word* word) {
+  return word != nullptr && word->elements.size() == 1 && word->elements[0].kind == ElementKind::kLiteral;
+}
+
+// The name checks of every defining word, refused while compiling.
+bool ReadDefiningName(Interpreter& in, std::string& name) {
+  if (in.CompileState()) {
+    in.ReportErrorCtx(kDefiningWhileCompiling);
+    return false;
+  }
+  return ReadNewName(in, name);
+}
+
+// The start of a field word: its name and the open structure. An empty aux stack (error
+// 7) or an aux top that names no structure word (error 18) abandons the field and
+// leaves both stacks as they were.
+Word* OpenField(Interpreter& in, std::string& name) {
+  if (!ReadDefiningName(in, name)) return nullptr;
+  if (in.aux.Empty()) {
+    in.PopAux();
+    return nullptr;
+  }
+  Word* structure = in.WordFromXt(in.aux.Top());
+  if (!IsStructureWord(structure)) {
+    in.ReportErrorCtx(kNotValidPointer);
+    return nullptr;
+  }
+  return structure;
+}
+
+// Defines the field word at the structure's current size and grows the structure by
+// count elements of element_size bytes, wrapping in 32 bits.
+void CloseField(Interpreter& in, const std::string& name, Word* structure, FieldShape shape, UCell element_size,
+                UCell count) {
+  Element& size = structure->elements[0];
+  Cell offset = size.value;
+  in.BeginWord(name);
+  if (shape == FieldShape::kArray) {
+    in.CompileLiteral(static_cast<Cell>(element_size));
+    in.CompileWordCall(in.dictionary.FindWord("*"));
+  }
+  in.CompileLiteral(offset);
+  in.CompileWordCall(in.dictionary.FindWord("+"));
+  if (shape == FieldShape::kArray) in.CompileWordCall(in.dictionary.FindWord("+"));
+  in.FinishWord();
+  size.value = static_cast<Cell>(static_cast<UCell>(offset) + element_size * count);
+}
+
+}  // namespace
+
+// ( -- ) name, A:( -- w ): a structure word of size 0, left open on the aux stack.
+void StructureColon(Interpreter& in) {
+  std::string name;
+  if (!ReadDefiningName(in, name)) return;
+  in.BeginWord(name);
+  in.CompileLiteral(0);
+  Word* structure = in.FinishWord();
+  in.PushAux(in.XtOf(*structure));
+}
+
+// ( n -- addr ) a zeroed instance of n+1 bytes.
+void NewStructure(Interpreter& in) {
+  UCell size = static_cast<UCell>(in.PopData()) + 1;
+  Cell instance = in.AllocateBlock(kBlockBytes, size, 0);
+  if (size != 0) std::memset(in.memory.Bytes(instance, size), 0, size);
+  in.PushData(instance);
+}
+
+// ( n -- ) name: a field of n bytes.
+void PlusChar(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) {
+    UCell n = static_cast<UCell>(in.PopData());
+    CloseField(in, name, structure, FieldShape::kScalar, n, 1);
+  }
+}
+
+// ( -- ) name
+void PlusShort(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) CloseField(in, name, structure, FieldShape::kScalar, 2, 1);
+}
+
+// ( -- ) name
+void PlusLong(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) CloseField(in, name, structure, FieldShape::kScalar, 4, 1);
+}
+
+// ( n -- ) name: n cells; the field word takes ( addr i -- addr' ).
+void PlusLongArray(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) {
+    UCell n = static_cast<UCell>(in.PopData());
+    CloseField(in, name, structure, FieldShape::kArray, 4, n);
+  }
+}
+
+// ( n -- ) name: n 16-bit elements.
+void PlusShortArray(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) {
+    UCell n = static_cast<UCell>(in.PopData());
+    CloseField(in, name, structure, FieldShape::kArray, 2, n);
+  }
+}
+
+// ( n size -- ) name: n elements of size bytes.
+void PlusObjectArray(Interpreter& in) {
+  std::string name;
+  if (Word* structure = OpenField(in, name)) {
+    UCell size = static_cast<UCell>(in.PopData());
+    UCell n = static_cast<UCell>(in.PopData());
+    CloseField(in, name, structure, FieldShape::kArray, size, n);
+  }
+}
+
+}  // namespace forth
