@@ -16,13 +16,14 @@ namespace {
 constexpr const char* kInterruptText = "Interrupted by the user (Ctrl-C)";
 
 // An interpreter echoing to a string console, with a word `a9` that makes 10^9 nested
-// calls, far more than any test waits for.
+// calls, far more than any test waits for. None of them touches a stack, so wherever an
+// interruption lands the stacks read the same.
 class InterruptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     in.SetConsole(&console);
     in.SetConsoleMode(true);
-    in.InterpretText(": a0 1 drop ;", "STDIN");
+    in.InterpretText(": a0 nop ;", "STDIN");
     for (int level = 1; level <= 9; ++level) {
       std::string definition = ": a" + std::to_string(level);
       for (int call = 0; call < 10; ++call) definition += " a" + std::to_string(level - 1);
