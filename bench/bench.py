@@ -21,7 +21,7 @@ BENCHMARKS = [
     ("fib", 20, 34, lambda n: 2 * fib(n) - 1, "calls"),
     ("loops", 300, 9000, lambda n: n * n, "passes"),
     ("sieve", 3, 2000, lambda n: n, "sieves"),
-    ("bubble", 1, 40, lambda n: n, "sorts"),
+    ("bubble", 2, 40, lambda n: n, "sorts"),
     ("shuffle", 20000, 30000000, lambda n: n, "iterations"),
     ("methods", 20000, 3000000, lambda n: n, "calls"),
     ("strings", 20000, 3000000, lambda n: n, "appends"),
@@ -110,6 +110,7 @@ def main():
     rows_i, rows_t = [], []
     for bench, small, large, units, unit in BENCHMARKS:
         members = [s for s in systems if s.source(bench) is not None]
+        print("  running %s ..." % bench, file=sys.stderr, flush=True)
         # Checksums of the large run must agree between systems.
         sums = {}
         times = {s.name: [] for s in members}
@@ -121,9 +122,11 @@ def main():
         if len(set(sums.values())) != 1:
             failures.append("%s: checksums differ: %s" % (bench, sums))
         counts = {}
+        # Start-up and compiling are subtracted with a run of size 1 (size 0 would make
+        # `0 0 do` loop all the way round on the peers).
         for s in members:
-            base = instructions(s, s.program(bench, 0))
-            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / units(small)
+            base = instructions(s, s.program(bench, 1))
+            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / (units(small) - units(1))
         rows_i.append((bench, unit, counts))
         rows_t.append((bench, "s", {k: statistics.median(v) for k, v in times.items()}, sums))
 

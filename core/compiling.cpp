@@ -62,24 +62,6 @@ Word* Interpreter::AddWord(Word&& word) {
   return added;
 }
 
-Cell Interpreter::OperandOf(const Element& element, Cell fallback) const {
-  if (element.kind == ElementKind::kLiteral) return element.value;
-  if (element.kind == ElementKind::kValueSet) return memory.FetchCell(element.value);
-  return fallback;
-}
-
-bool Interpreter::SetOperand(Element& element, Cell value) {
-  if (element.kind == ElementKind::kLiteral) {
-    element.value = value;
-    return true;
-  }
-  if (element.kind == ElementKind::kValueSet) {
-    memory.StoreCell(element.value, value);
-    return true;
-  }
-  return false;
-}
-
 void Interpreter::Patch(Cell index, Cell value) {
   if (!compiling_word_ || index < 0) return;
   auto& body = compiling_word_->elements;

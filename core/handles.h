@@ -12,7 +12,9 @@
 
 namespace forth {
 
-enum class HandleKind : std::uint8_t { kFree, kWord, kString, kClass };
+// kMember names class members (data and method descriptions) in trace lines only; such a
+// handle is never looked up.
+enum class HandleKind : std::uint8_t { kFree, kWord, kString, kClass, kMember };
 
 class Handles {
  public:

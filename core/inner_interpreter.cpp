@@ -59,7 +59,7 @@ void Interpreter::ExecuteWordLast(Word* word, Cell start, bool force) {
 void Interpreter::RunBody(Word* word, Cell start, bool force) {
   CheckHostStack();
   std::size_t base = activations_.Size();
-  activations_.Push({word, word, force, false});
+  activations_.Push({word, word, force, false, false});
   current_position = {word, start};
   RunLoop(base);
 }
@@ -86,6 +86,9 @@ void Interpreter::RunLoop(std::size_t base) {
   Word* fast_callee = nullptr;
   // A call element has pushed its return record and its callee is not yet entered.
   bool return_pushed = false;
+  // The index of the element being executed. Only the loop reads CurrentPosition's
+  // index, so it lives here; the position's word is kept current for CurrentWordName.
+  UCell index = static_cast<UCell>(current_position.index);
 
   for (;;) {
     try {
@@ -94,16 +97,19 @@ void Interpreter::RunLoop(std::size_t base) {
       Activation* running = &activations_.Top();
       const Element* body = running->word->elements.data();
       UCell size = static_cast<UCell>(running->word->elements.size());
+      const Cell* compile_state = state_cell_;
       auto reload = [&] {
         running = &activations_.Top();
         body = running->word->elements.data();
         size = static_cast<UCell>(running->word->elements.size());
+        index = static_cast<UCell>(current_position.index);
       };
       // After a call element: the popped record becomes the position and the frame.
       auto return_from_call = [&] {
         ReturnRecord record = PopReturn();
         current_position = record;
         running->frame_word = record.word;
+        index = static_cast<UCell>(record.index);
       };
       // A handler asked to run a word when it returns: enter it; false when compiled.
       auto enter_pending = [this] {
@@ -114,22 +120,24 @@ void Interpreter::RunLoop(std::size_t base) {
 
       for (;;) {
         if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
+          current_position.index = static_cast<Cell>(index);
           StopForInterrupt(base, return_depth);
           return;
         }
-        UCell index = static_cast<UCell>(current_position.index);
         if (index >= size) [[unlikely]] {
           // The word ends; a word entered by a call returns into its caller.
-          if (trace_on) TraceWordLine(" ---Exited word \"", *running->word);
+          if (trace_on && running->traced) TraceWordLine(" ---Exited word \"", *running->word);
           bool by_call = running->by_call;
           activations_.Pop();
           if (!by_call && activations_.Size() == base) {
+            current_position.index = static_cast<Cell>(index);
             --loop_depth_;
             return;
           }
+          current_position.index = static_cast<Cell>(index);
           reload();
           if (by_call) return_from_call();
-          ++current_position.index;
+          ++index;
           continue;
         }
         const Element element = body[index];
@@ -137,7 +145,7 @@ void Interpreter::RunLoop(std::size_t base) {
           case ElementKind::kWordCall: {
             Word* callee = element.word;
             returns.Push({running->frame_word, static_cast<Cell>(index)});
-            if (callee->primitive && !trace_on && (running->force || !CompileState() || callee->Immediate())) {
+            if (callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate())) {
               // A built-in word runs its handler with the same effects as entering it
               // (position, return record) but without an activation of its own.
               current_position = {callee, 0};
@@ -150,7 +158,7 @@ void Interpreter::RunLoop(std::size_t base) {
                   bool entered = enter_pending();
                   reload();
                   // Compiled instead of entered: the built-in's one element is over.
-                  if (!entered) ++current_position.index;
+                  if (!entered) ++index;
                   continue;
                 }
                 TraceWordLine(" ---Exited word \"", *callee);
@@ -175,11 +183,15 @@ void Interpreter::RunLoop(std::size_t base) {
             data.Push(element.value);
             break;
           case ElementKind::kPrimitive:
+            // Host code in the handler may run other words; the loop then goes on from
+            // the position they leave, as CurrentPosition is shared.
+            current_position.index = static_cast<Cell>(index);
             element.handler(*this);
             if (pending_word_ && enter_pending()) {
               reload();
               continue;
             }
+            index = static_cast<UCell>(current_position.index);
             break;
           case ElementKind::kMethodCall:
             returns.Push({running->frame_word, static_cast<Cell>(index)});
@@ -194,7 +206,7 @@ void Interpreter::RunLoop(std::size_t base) {
           default:
             break;
         }
-        ++current_position.index;
+        ++index;
       }
     } catch (const std::exception& fault) {
       ReportFault(fault.what(), (fast_callee ? fast_callee : activations_.Top().word)->name);
@@ -210,8 +222,10 @@ void Interpreter::RunLoop(std::size_t base) {
       ReturnRecord record = PopReturn();
       current_position = record;
       activations_.Top().frame_word = record.word;
+      index = static_cast<UCell>(record.index);
     }
-    ++current_position.index;
+    ++index;
+    current_position.index = static_cast<Cell>(index);
   }
 }
 

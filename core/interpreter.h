@@ -97,7 +97,10 @@ class Interpreter {
   Cell InputOffsetAddress() const { return kAddressBase + kInputOffsetOffset; }
   // Pictured output: 120-byte digit area, 120-byte result area, count cell, active byte.
   Cell PictureAddress() const { return kAddressBase + kPictureOffset; }
-  // The word buffer of `word`: four 304-byte slots.
+  // The word buffer of `word`: four slots of a count cell, up to 300 characters, a
+  // blank and a NUL (306 bytes, rounded up to keep the count cells aligned).
+  static constexpr std::uint32_t kWordSlots = 4;
+  static constexpr std::uint32_t kWordSlotSize = 308;
   Cell WordBufferAddress() const { return kAddressBase + kWordBufferOffset; }
   int word_buffer_slot = 0;
   // The string object an interpreted `"` fills.
@@ -128,9 +131,23 @@ class Interpreter {
   }
   // The operand of a Literal or ValueSet element (a ValueSet's lives in its cell); other
   // elements have none and give fallback.
-  Cell OperandOf(const Element& element, Cell fallback) const;
+  Cell OperandOf(const Element& element, Cell fallback) const {
+    if (element.kind == ElementKind::kLiteral) return element.value;
+    if (element.kind == ElementKind::kValueSet) return memory.FetchCell(element.value);
+    return fallback;
+  }
   // Sets the operand of a Literal or ValueSet element; false for other kinds.
-  bool SetOperand(Element& element, Cell value);
+  bool SetOperand(Element& element, Cell value) {
+    if (element.kind == ElementKind::kLiteral) {
+      element.value = value;
+      return true;
+    }
+    if (element.kind == ElementKind::kValueSet) {
+      memory.StoreCell(element.value, value);
+      return true;
+    }
+    return false;
+  }
   // Patches element index of the CompilingWord when it is a Literal or ValueSet.
   void Patch(Cell index, Cell value);
   // Control pairs on the aux stack (a value below its marker): the value under the n-th
@@ -236,7 +253,7 @@ class Interpreter {
   static constexpr std::uint32_t kInputOffsetOffset = 8;
   static constexpr std::uint32_t kPictureOffset = 16;  // 120 + 120 + 4 + 1 bytes
   static constexpr std::uint32_t kWordBufferOffset = 264;
-  static constexpr std::uint32_t kWordBufferSize = 1216;
+  static constexpr std::uint32_t kWordBufferSize = kWordSlots * kWordSlotSize;
   static constexpr std::uint32_t kSystemAreaSize = kWordBufferOffset + kWordBufferSize;
 
  private:
@@ -260,6 +277,7 @@ class Interpreter {
     Word* frame_word;  // the word pushed in return records (the local frame)
     bool force;        // immediate-or-forced: passed to nested calls
     bool by_call;      // entered by a call element: its end pops a return record
+    bool traced = true;  // its end writes the exit line (a method body has its own lines)
   };
   Stack<Activation> activations_{kActivationCap, "return stack"};
   // The word a handler asked to run when it returns (ExecuteWordLast).

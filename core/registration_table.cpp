@@ -2,8 +2,14 @@
 // dictionary, with its immediate flag. Names that share a handler are one operation.
 #include "core/forth_interpreter.h"
 #include "core/system_words.h"
+#include "objects/class_listing.h"
+#include "objects/class_words.h"
+#include "objects/instances.h"
 #include "words/compiler/arithmetic.h"
+#include "words/compiler/case.h"
+#include "words/compiler/control.h"
 #include "words/compiler/defining.h"
+#include "words/compiler/loops.h"
 #include "words/compiler/output.h"
 #include "words/compiler/vocabulary.h"
 #include "words/library/files.h"
@@ -49,7 +55,49 @@ const std::vector<Registration> kWordSet = {
     {"printstring", PrintString, N},
     {"type", Type, N},
     {"count", Count, N},
+    {"word", ParseWord, N},
+    {"runif", RunIf, N},
+    {"if", If, I},
+    {"runelse", RunElse, N},
+    {"else", Else, I},
+    {"runthen", Nop, N},
+    {"then", Then, I},
+    {"runbegin", Nop, N},
+    {"begin", Begin, I},
+    {"rununtil", RunUntil, N},
+    {"until", Until, I},
+    {"rundo", RunDo, N},
+    {"do", Do, I},
+    {"runloop", RunLoop, N},
+    {"loop", Loop, I},
+    // 41-60
+    {"runi", RunI, N},
+    {"i", LoopI, I},
+    {"runj", RunI, N},
+    {"j", LoopJ, I},
+    {"runleave", RunLeave, N},
+    {"leave", Leave, I},
+    {"+runloop", PlusRunLoop, N},
+    {"+loop", PlusLoop, I},
+    {"?rundo", QuestionRunDo, N},
+    {"?do", QuestionDo, I},
+    {"rununloop", RunUnloop, N},
+    {"unloop", Unloop, I},
+    {"runwhile", RunUntil, N},
+    {"while", While, I},
+    {"runrepeat", RunElse, N},
+    {"repeat", Repeat, I},
+    {"runagain", RunElse, N},
+    {"again", Again, I},
+    {"runcase", Drop, N},
+    {"case", Case, I},
     // 61-80
+    {"runof", RunOf, N},
+    {"of", Of, I},
+    {"runendof", RunEndof, N},
+    {"endof", Endof, I},
+    {"runendcase", Nop, N},
+    {"endcase", Endcase, I},
     {"runexit", RunExit, I},
     {"exit", Exit, I},
     {"recurse", Recurse, N},
@@ -181,6 +229,7 @@ const std::vector<Registration> kWordSet = {
     {"memcpy", Memcpy, N},
     {"memset", Memset, N},
     {"msize", MSize, N},
+    {"bl", Bl, N},
     {"s\"", SQuote, I},
     {"c\"", CQuote, I},
     {"source", Source, N},
@@ -209,9 +258,14 @@ const std::vector<Registration> kWordSet = {
     {"find", Find, N},
     {"'", Tick, N},
     {"execute", Execute, N},
+    {"decompile", Decompile, N},
     // 221-240
     {"immediate", Immediate, I},
+    {"forth", Forth, I},
+    {"vocabulary", DefineVocabulary, I},
+    {"definitions", Definitions, I},
     {"literal", Literal, I},
+    {"is-in-voc", IsInVoc, N},
     {"[", LeftBracket, I},
     {"]", RightBracket, I},
     {"[']", BracketTick, I},
@@ -267,7 +321,33 @@ const std::vector<Registration> kWordSet = {
     {"fmin", FMin, N},
     {"fmax", FMax, N},
     {"fnegate", FNegate, N},
+    {"->", Arrow, I},
+    // 281-300
+    {"-:", L_DashDot, I},
+    {"class:", ClassColon, I},
+    {"this", This, N},
+    {"m;", MethodSemicolon, I},
+    {"m:", MethodColon, I},
+    {"[byte]", BracketByte, I},
+    {"[bytes]", BracketBytes, I},
+    {"[word]", BracketWord, I},
+    {"[words]", BracketWords, I},
+    {"[dword]", BracketDword, I},
+    {"[dwords]", BracketDwords, I},
+    {"[pointer]", BracketPointer, I},
+    {"[pointers]", BracketPointers, I},
+    {"[arrays]", BracketArrays, I},
+    {"[class]", BracketClass, I},
+    {"[classes]", BracketClasses, I},
+    {"class;", ClassSemicolon, I},
+    {"public:", PublicColon, I},
+    {"private:", PrivateColon, I},
+    {"protected:", PublicColon, I},
     // 301-309
+    {"(decompile)-class", DecompileClass, I},
+    {":=", ColonEquals, I},
+    {"new", L_NewClass, N},
+    {"delete", Delete, N},
     {"state", State, N},
     {"bye", Bye, N},
     {"evaluate", Evaluate, N},

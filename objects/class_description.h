@@ -1,0 +1,153 @@
+// The records of the object system: a class (ClassDescription) with its data members
+// (DataDescription) and methods (MethodDescription). The operations on a class are
+// defined by concern: layout and member lookup in members.cpp, methods, inheritance and
+// the instance stacks in methods_and_inheritance.cpp.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/forward.h"
+#include "core/word.h"
+
+namespace forth {
+
+class ClassDescription;
+
+// Access values, shared by a class's current section, its data members and its methods.
+inline constexpr UCell kAccessPrivate = 4;
+inline constexpr UCell kAccessProtected = 8;
+inline constexpr UCell kAccessPublic = 16;
+inline constexpr UCell kAccessMask = kAccessPrivate | kAccessProtected | kAccessPublic;
+// Class flags beside the section.
+inline constexpr UCell kClassOpen = 32;   // between class: and class;
+inline constexpr UCell kMethodOpen = 64;  // between m: and m;
+// Data member flags beside the access.
+inline constexpr UCell kIsArray = 32;
+inline constexpr UCell kIsObject = 64;
+
+// One data member: a single value, an array, an embedded object (or array of them), or
+// the embedded part that holds an inherited class.
+struct DataDescription {
+  // A member of owner at owner's running offset. A count of 0 or 1 (taken unsigned)
+  // makes a single member, a larger one an array; a class type makes an object member.
+  DataDescription(std::string member_name, Cell element_bytes, ClassDescription& member_owner, Cell elements,
+                  ClassDescription* type);
+
+  bool IsArray() const { return (flags & kIsArray) != 0; }
+  bool IsObject() const { return (flags & kIsObject) != 0; }
+  // Private or protected: compiled accesses from outside are refused.
+  bool Hidden() const { return (flags & (kAccessPrivate | kAccessProtected)) != 0; }
+
+  Cell total_size = 0;
+  UCell flags = 0;
+  Cell element_size = 0;
+  UCell count = 1;
+  std::string name;
+  Cell offset = 0;  // from the start of an instance of owner
+  ClassDescription* owner = nullptr;
+  ClassDescription* class_type = nullptr;
+};
+
+// A method is a Word (so return records and CurrentPosition hold it like any word) that
+// belongs to a class. Its flags carry the word flags and one access value.
+struct MethodDescription : Word {
+  MethodDescription() = default;
+  explicit MethodDescription(std::string method_name) : Word(std::move(method_name)) {}
+
+  bool Hidden() const { return (flags & (kAccessPrivate | kAccessProtected)) != 0; }
+
+  ClassDescription* owner = nullptr;
+};
+
+class ClassDescription {
+ public:
+  // A new class: open, in the private section, without members.
+  ClassDescription(std::string class_name, Interpreter& in);
+  ClassDescription(ClassDescription&&) = default;
+
+  // The copy that inheritance embeds: members and methods copied (each method body with
+  // its own string objects and variable cells), pointers to other classes unchanged,
+  // no current instance.
+  ClassDescription CopyForInheritance() const;
+
+  // Sets the current section (one of the access values).
+  void SetSection(UCell access) { flags = (flags & ~kAccessMask) | access; }
+  // The access that a member declared now gets.
+  UCell SectionAccess() const;
+  bool Open() const { return (flags & kClassOpen) != 0; }
+
+  // ---- Data members (members.cpp).
+  // Adds a copy of member with the current section's access; false when a data member
+  // of that name exists here or in an inherited class.
+  bool AddData(DataDescription member);
+  // The data member of that name, own first, then inherited; nullptr when none.
+  DataDescription* DataDesc(const std::string& member_name);
+  // Fixes the offsets of the own members in declaration order and the instance size.
+  void LayOut();
+
+  // ---- Methods and inheritance (methods_and_inheritance.cpp).
+  // Stores a finished method unless one of that name exists (then it is dropped).
+  void AddMethod(MethodDescription&& method);
+  // The method of that name, own first, then inherited; nullptr when none.
+  MethodDescription* MethodDesc(const std::string& method_name);
+  ClassDescription* InheritedClassDescription(const std::string& class_name);
+  DataDescription* InheritedClassData(const std::string& member_name);
+  MethodDescription* InheritedClassMethod(const std::string& method_name);
+  // Embeds a copy of the base class base_name (the work of `:=`) with the access value.
+  void Inherit(const std::string& base_name, UCell access);
+  // Pushes (pops) the address of every base part of the instance at address on the
+  // copy of that base, down through the bases of bases.
+  void PushInstance(Cell address);
+  void PopInstance();
+  // The top of the current instances, or 0 when there is none.
+  Cell CurrentInstance() const { return instances.empty() ? 0 : instances.back(); }
+  // Runs the constructors of the instance at address: bases first, last declared base
+  // first, then the class's own.
+  void CallConstructors(Cell address);
+  // Runs the destructors of the instance popped from the data stack, in the same order.
+  void CallDestructors();
+
+  Cell size = 0;
+  std::map<std::string, DataDescription> data;
+  std::map<std::string, MethodDescription> methods;
+  std::vector<std::string> data_order;
+  std::vector<std::string> inherited_order;
+  std::string name;
+  std::vector<Cell> instances;
+  Cell next_offset = 0;
+  Interpreter* interpreter;
+  UCell flags = kClassOpen | kAccessPrivate;
+  // The handle that names this class in cells (0 until it is registered).
+  Cell handle = 0;
+
+ private:
+  void RenameInherited(const std::string& base_name, const std::string& new_name);
+  void RenameMethod(const std::string& old_key, const std::string& new_key);
+};
+
+// Makes an address the current instance of a class and of its base parts while the
+// scope lives; the pushes are undone also when a fault unwinds through the scope.
+class InstanceScope {
+ public:
+  InstanceScope(ClassDescription& cd, Cell address) : cd_(cd) {
+    cd.instances.push_back(address);
+    cd.PushInstance(address);
+  }
+  ~InstanceScope() {
+    if (!cd_.instances.empty()) cd_.instances.pop_back();
+    cd_.PopInstance();
+  }
+  InstanceScope(const InstanceScope&) = delete;
+  InstanceScope& operator=(const InstanceScope&) = delete;
+
+ private:
+  ClassDescription& cd_;
+};
+
+// Runs a method on the instance popped from the data stack (or compiles a call to it
+// while compiling, unless the method is immediate or forced).
+void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force);
+
+}  // namespace forth
