@@ -1,7 +1,15 @@
 // Standard output and plain line input.
 #include "app/console.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#ifdef FORTH_LINE_EDITING
+#include "app/line_editor.h"
+#endif
 
 namespace forth {
 
@@ -9,14 +17,41 @@ void StdoutConsole::Write(std::string_view text) { std::fwrite(text.data(), 1, t
 
 void StdoutConsole::Flush() { std::fflush(stdout); }
 
-bool PlainLineSource::ReadLine(std::string& line) {
+void PlainLineSource::ShowPrompt(const char* prompt) {
+  console_.Write(prompt);
+  console_.Flush();
+}
+
+// Reads with read(2) rather than stdio so that Ctrl-C (EINTR) reaches this loop.
+bool PlainLineSource::ReadLine(const char* prompt, std::string& line) {
+  ShowPrompt(prompt);
   line.clear();
-  int c;
-  while ((c = std::getchar()) != EOF) {
-    line += static_cast<char>(c);
-    if (c == '\n') return true;
+  for (;;) {
+    if (next_ == end_) {
+      ssize_t count = read(STDIN_FILENO, buffer_, sizeof buffer_);
+      if (count < 0 && errno == EINTR) {
+        line.clear();
+        console_.Write("\n");
+        ShowPrompt(prompt);
+        continue;
+      }
+      if (count <= 0) return !line.empty();
+      next_ = 0;
+      end_ = static_cast<std::size_t>(count);
+    }
+    const void* newline = std::memchr(buffer_ + next_, '\n', end_ - next_);
+    std::size_t stop = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_) + 1 : end_;
+    line.append(buffer_ + next_, stop - next_);
+    next_ = stop;
+    if (newline) return true;
   }
-  return !line.empty();
+}
+
+std::unique_ptr<LineSource> OpenLineSource(Console& console) {
+#ifdef FORTH_LINE_EDITING
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<EditLineSource>();
+#endif
+  return std::make_unique<PlainLineSource>(console);
 }
 
 }  // namespace forth

@@ -1,20 +1,20 @@
 // Program entry: builds the interpreter, runs the start-up file named on the command
 // line, then interprets the console a line at a time, prompting "Forth: " after each.
 // The interpreter runs on a thread with a large stack, so deeply nested host calls
-// (include, evaluate, methods) have room before they fault.
+// (include, evaluate, methods) have room before they fault; that thread also takes
+// Ctrl-C.
 #include <pthread.h>
 #include <signal.h>
 
 #include <cstdio>
-#include <string>
 
 #include "app/console.h"
+#include "app/console_loop.h"
+#include "app/interrupt.h"
 #include "core/forth_interpreter.h"
-#include "core/text_file.h"
 
 namespace {
 
-constexpr std::size_t kStartupFileLimit = 50000;
 constexpr std::size_t kInterpreterStack = 512u << 20;
 
 struct Arguments {
@@ -24,30 +24,13 @@ struct Arguments {
 
 void RunConsole(int argc, char** argv) {
   forth::StdoutConsole console;
-  forth::PlainLineSource lines;
   forth::ForthInterpreter interpreter;
   interpreter.SetConsole(&console);
   interpreter.SetConsoleMode(true);
-
-  if (argc > 1) {
-    std::string text;
-    if (forth::ReadTextFile(argv[1], text, kStartupFileLimit)) {
-      interpreter.OpenOutput("console_put.txt");
-      interpreter.InterpretText(text, nullptr);
-    }
-  }
-
-  std::string line;
-  while (lines.ReadLine(line)) {
-    bool empty = line == "\n" || line == "\r\n";
-    if (!empty) interpreter.InterpretText(line, "STDIN");
-    if (interpreter.input.prompt) {
-      console.Write("\n");
-      console.Flush();
-      console.Write("Forth: ");
-    }
-  }
-  console.Flush();
+  forth::InterruptRoute interrupts(interpreter);
+  if (argc > 1) forth::RunStartupFile(interpreter, argv[1]);
+  auto lines = forth::OpenLineSource(console);
+  forth::RunConsoleLoop(interpreter, console, *lines);
 }
 
 void* RunThread(void* arguments) {
@@ -60,6 +43,7 @@ void* RunThread(void* arguments) {
 
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
+  forth::BlockInterrupts();
   Arguments args{argc, argv};
   pthread_attr_t attributes;
   pthread_t thread;

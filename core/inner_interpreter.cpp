@@ -81,6 +81,7 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
 
 void Interpreter::RunLoop(std::size_t base) {
   ++loop_depth_;
+  const std::size_t return_depth = returns.Size();
   // A built-in word called without an activation of its own, while its handler runs.
   Word* fast_callee = nullptr;
   // A call element has pushed its return record and its callee is not yet entered.
@@ -118,6 +119,11 @@ void Interpreter::RunLoop(std::size_t base) {
       };
 
       for (;;) {
+        if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
+          current_position.index = static_cast<Cell>(index);
+          StopForInterrupt(base, return_depth);
+          return;
+        }
         if (index >= size) [[unlikely]] {
           // The word ends; a word entered by a call returns into its caller.
           if (trace_on && running->traced) TraceWordLine(" ---Exited word \"", *running->word);
@@ -221,6 +227,21 @@ void Interpreter::RunLoop(std::size_t base) {
     ++index;
     current_position.index = static_cast<Cell>(index);
   }
+}
+
+// An interrupt ends this loop's run. Only the first loop to see the request reports it;
+// the error flag is set again in every loop, so outer-interpreter loops that a handler
+// started meanwhile stop too.
+void Interpreter::StopForInterrupt(std::size_t base, std::size_t return_depth) {
+  int requested = kInterruptRequested;
+  if (interrupt_.compare_exchange_strong(requested, kInterruptReported)) {
+    ReportFault("Interrupted by the user (Ctrl-C)", activations_.Top().word->name);
+  }
+  errors.error_flag = true;
+  pending_word_ = nullptr;
+  while (activations_.Size() > base) activations_.Pop();
+  while (returns.Size() > return_depth) returns.Pop();
+  --loop_depth_;
 }
 
 void Interpreter::ReportFault(const char* description, const std::string& word_name) {

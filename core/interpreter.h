@@ -4,6 +4,7 @@
 // through what this header offers.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -208,6 +209,18 @@ class Interpreter {
   // Ends the process with the status after flushing the files (no tear-down).
   [[noreturn]] void ExitProcess(int status);
 
+  // ---- Interrupts. A request (Ctrl-C at the console) stops the running code before its
+  // next element: the first inner loop to see it reports error 31 for the element about
+  // to run, then every nested run drops its activations and return records and leaves,
+  // and the error flag drops the rest of the input text. The request stands until it is
+  // cleared. Safe to call from a signal handler or another thread.
+  void RequestInterrupt() {
+    int idle = kNoInterrupt;
+    interrupt_.compare_exchange_strong(idle, kInterruptRequested);
+  }
+  // Ends the current request, reported or not; true when there was one.
+  bool ClearInterrupt() { return interrupt_.exchange(kNoInterrupt) != kNoInterrupt; }
+
   // ---- Errors.
   void ReportError(int code, std::string_view context) { errors.Report(*this, code, context); }
   void ReportErrorCtx(int code) { errors.Report(*this, code, kNoContext); }
@@ -256,6 +269,7 @@ class Interpreter {
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
   void RunLoop(std::size_t base);
   void TraceWordLine(const char* prefix, const Word& word);
+  void StopForInterrupt(std::size_t base, std::size_t return_depth);
 
   // One running word of the inner interpreter.
   struct Activation {
@@ -271,6 +285,11 @@ class Interpreter {
   Cell pending_start_ = 0;
   bool pending_force_ = false;
   int loop_depth_ = 0;
+  static constexpr int kNoInterrupt = 0;
+  static constexpr int kInterruptRequested = 1;
+  static constexpr int kInterruptReported = 2;
+  static_assert(std::atomic<int>::is_always_lock_free, "the interrupt request is set from a signal handler");
+  std::atomic<int> interrupt_{kNoInterrupt};
 
   std::unique_ptr<Word> compiling_word_;
   Console* console_ = nullptr;

@@ -3,9 +3,11 @@
 // business (the missing-operand rule lives in the Interpreter's pop helpers).
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstring>
-#include <cstdlib>
 #include <new>
 #include <type_traits>
 #include <string>
@@ -16,19 +18,29 @@ namespace forth {
 
 // Storage for the whole cap is reserved at construction: the host commits pages only as
 // they are touched, and entries never move, so the inner interpreter may keep pointers
-// to them.
+// to them. The storage is mapped directly, between two inaccessible guard pages: a stray
+// access just past either end faults at once, and nothing (not even a sanitizer's
+// allocator) touches the reserved pages before they are used.
 template <typename T>
 class Stack {
  public:
   Stack(std::size_t cap, const char* name) : cap_(cap), name_(name) {
-    // Entries are plain values (implicit-lifetime types), so raw storage holds them; it
-    // is not touched, so it costs no resident memory until used.
+    // Entries are plain values (implicit-lifetime types), so raw storage holds them.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    base_ = top_ = static_cast<T*>(std::malloc(cap * sizeof(T)));
-    if (base_ == nullptr) throw std::bad_alloc();
+    std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t bytes = (cap * sizeof(T) + page - 1) / page * page;
+    mapping_size_ = bytes + 2 * page;
+    void* mapping = mmap(nullptr, mapping_size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    mapping_ = static_cast<char*>(mapping);
+    if (mprotect(mapping_ + page, bytes, PROT_READ | PROT_WRITE) != 0) {
+      munmap(mapping_, mapping_size_);
+      throw std::bad_alloc();
+    }
+    base_ = top_ = reinterpret_cast<T*>(mapping_ + page);
     end_ = base_ + cap;
   }
-  ~Stack() { std::free(base_); }
+  ~Stack() { munmap(mapping_, mapping_size_); }
   Stack(const Stack&) = delete;
   Stack& operator=(const Stack&) = delete;
 
@@ -59,6 +71,8 @@ class Stack {
     throw Fault(std::string("The ") + name_ + " is full (" + std::to_string(cap_) + " entries)");
   }
 
+  char* mapping_;
+  std::size_t mapping_size_;
   T* base_;
   T* top_;
   T* end_;
