@@ -81,8 +81,6 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
 
 void Interpreter::RunLoop(std::size_t base) {
   ++loop_depth_;
-  // A call record kept aside by an outer loop goes on the stack before this loop's own.
-  MaterializeCall();
   const std::size_t return_depth = returns.Size();
   // A built-in word called without an activation of its own, while its handler runs.
   Word* fast_callee = nullptr;
@@ -91,7 +89,6 @@ void Interpreter::RunLoop(std::size_t base) {
   // The index of the element being executed. Only the loop reads CurrentPosition's
   // index, so it lives here; the position's word is kept current for CurrentWordName.
   UCell index = static_cast<UCell>(current_position.index);
-  std::string description;
 
   for (;;) {
     try {
@@ -113,18 +110,6 @@ void Interpreter::RunLoop(std::size_t base) {
         current_position = record;
         running->frame_word = record.word;
         index = static_cast<UCell>(record.index);
-      };
-      // After a built-in call without an activation: the same, with the record kept
-      // aside when the handler did not look at the return stack.
-      auto return_from_fast_call = [&] {
-        if (!call_record_pending_) [[unlikely]] {
-          return_from_call();
-          return;
-        }
-        call_record_pending_ = false;
-        last_popped = call_record_;
-        current_position = call_record_;
-        index = static_cast<UCell>(call_record_.index);
       };
       // A handler asked to run a word when it returns: enter it; false when compiled.
       auto enter_pending = [this] {
@@ -159,18 +144,15 @@ void Interpreter::RunLoop(std::size_t base) {
         switch (element.kind) {
           case ElementKind::kWordCall: {
             Word* callee = element.word;
+            returns.Push({running->frame_word, static_cast<Cell>(index)});
             if (callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate())) {
               // A built-in word runs its handler with the same effects as entering it
-              // (position, return record) but without an activation of its own; its
-              // return record is kept aside unless the handler looks at the stack.
-              call_record_ = {running->frame_word, static_cast<Cell>(index)};
-              call_record_pending_ = true;
-              current_position.word = callee;
+              // (position, return record) but without an activation of its own.
+              current_position = {callee, 0};
               fast_callee = callee;
               callee->primitive(*this);
               if (pending_word_ || trace_on) [[unlikely]] {
                 if (pending_word_) {
-                  MaterializeCall();
                   activations_.Push({callee, callee, running->force || callee->Immediate(), true});
                   fast_callee = nullptr;
                   bool entered = enter_pending();
@@ -182,10 +164,9 @@ void Interpreter::RunLoop(std::size_t base) {
                 TraceWordLine(" ---Exited word \"", *callee);
               }
               fast_callee = nullptr;
-              return_from_fast_call();
+              return_from_call();
               break;
             }
-            returns.Push({running->frame_word, static_cast<Cell>(index)});
             return_pushed = true;
             bool entered = EnterWord(callee, 0, running->force, true);
             return_pushed = false;
@@ -228,28 +209,17 @@ void Interpreter::RunLoop(std::size_t base) {
         ++index;
       }
     } catch (const std::exception& fault) {
-      description = fault.what();
+      ReportFault(fault.what(), (fast_callee ? fast_callee : activations_.Top().word)->name);
     } catch (...) {
-      description = "An unknown exception was raised";
+      ReportFault("An unknown exception was raised", (fast_callee ? fast_callee : activations_.Top().word)->name);
     }
-    if (fast_callee && call_record_pending_) {
-      // The report shows the call's record; with no room left for it, the call itself
-      // could not have been made, and the fault is the caller's.
-      if (returns.Size() < kReturnStackCap) {
-        MaterializeCall();
-      } else {
-        call_record_pending_ = false;
-        fast_callee = nullptr;
-      }
-    }
-    ReportFault(description.c_str(), (fast_callee ? fast_callee : activations_.Top().word)->name);
     // The faulting element is over; the word goes on with its next element.
     pending_word_ = nullptr;
     if (fast_callee != nullptr || return_pushed) {
       if (fast_callee && trace_on) TraceWordLine(" ---Exited word \"", *fast_callee);
-      ReturnRecord record = PopReturn();
       fast_callee = nullptr;
       return_pushed = false;
+      ReturnRecord record = PopReturn();
       current_position = record;
       activations_.Top().frame_word = record.word;
       index = static_cast<UCell>(record.index);

@@ -53,31 +53,25 @@ class Interpreter {
   Cell PopAux();
   void PushFloat(double value) { floats.Push(value); }
   double PopFloat();
-  // The return stack is reached only through these operations (and RDepth): they first
-  // push the record of a built-in call that the inner interpreter keeps aside.
-  void PushReturn(ReturnRecord record) {
-    MaterializeCall();
-    returns.Push(record);
-  }
+  void PushReturn(ReturnRecord record) { returns.Push(record); }
   ReturnRecord PopReturn() {
-    MaterializeCall();
     if (returns.Empty()) [[unlikely]] return ReturnUnderflow();
     last_popped = returns.Pop();
     return last_popped;
   }
   // The record at depth pos (0 is the top); out of range: error 17 and LastPopped.
   ReturnRecord PeekReturn(Cell pos) {
-    if (static_cast<UCell>(pos) >= static_cast<UCell>(RDepth())) [[unlikely]] return BadPosition("bad stack pos get");
-    return RecordAt(static_cast<std::size_t>(pos));
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] return BadPosition("bad stack pos get");
+    return returns.At(static_cast<std::size_t>(pos));
   }
   void PokeReturn(Cell pos, ReturnRecord record) {
-    if (static_cast<UCell>(pos) >= static_cast<UCell>(RDepth())) [[unlikely]] {
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] {
       BadPosition("bad stack pos set");
       return;
     }
-    RecordAt(static_cast<std::size_t>(pos)) = record;
+    returns.At(static_cast<std::size_t>(pos)) = record;
   }
-  Cell RDepth() const { return static_cast<Cell>(returns.Size() + (call_record_pending_ ? 1 : 0)); }
+  Cell RDepth() const { return static_cast<Cell>(returns.Size()); }
 
   // ---- Blocks and cells of the address space.
   Cell AllocateBlock(std::uint32_t kind, std::uint32_t n, Cell extra) { return blocks.Allocate(kind, n, extra); }
@@ -190,7 +184,7 @@ class Interpreter {
   void RunBody(Word* word, Cell start, bool force);
   ReturnRecord current_position;
   const std::string& CurrentWordName() const {
-    return (RDepth() > 0 && current_position.word != nullptr) ? current_position.word->name : unknown_name_;
+    return (returns.Size() > 0 && current_position.word != nullptr) ? current_position.word->name : unknown_name_;
   }
 
   // ---- Output and trace.
@@ -265,22 +259,6 @@ class Interpreter {
  private:
   friend class InnerInterpreter;
   Cell MissingData();
-  // The return record of the built-in call whose handler is running is kept aside until
-  // something looks at the return stack; then it is pushed, as if it had been all along.
-  // Most built-in words never look, so most calls cost no push and pop.
-  void MaterializeCall() {
-    if (call_record_pending_) [[unlikely]] {
-      returns.Push(call_record_);  // may fault: the record then stays aside
-      call_record_pending_ = false;
-    }
-  }
-  ReturnRecord call_record_;
-  bool call_record_pending_ = false;
-  // The record at a valid depth, the one kept aside counted as the top.
-  ReturnRecord& RecordAt(std::size_t depth) {
-    if (call_record_pending_) return depth == 0 ? call_record_ : returns.At(depth - 1);
-    return returns.At(depth);
-  }
   ReturnRecord ReturnUnderflow();
   ReturnRecord BadPosition(const char* context);
   void Append(const Element& element) {
