@@ -91,6 +91,24 @@ Cell Interpreter::RemoveControlPair(Cell m, int n) {
   return value;
 }
 
+bool Interpreter::ReadName(std::string& name) {
+  if (ReadToken(name)) return true;
+  ReportErrorCtx(kBufferEnd);
+  return false;
+}
+
+bool Interpreter::CheckNewName(const std::string& name) {
+  if (dictionary.Lookup(name) >= 0) {
+    ReportError(kWordExists, name);
+    return false;
+  }
+  if (NumberLike(name)) {
+    ReportErrorCtx(kNameIsNumber);
+    return false;
+  }
+  return true;
+}
+
 bool Interpreter::NumberLike(std::string_view name) {
   if (name.empty()) return false;
   char first = name[0];

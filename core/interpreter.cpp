@@ -108,6 +108,17 @@ std::string& Interpreter::StringAt(Cell handle) {
   return *text;
 }
 
+Word& Interpreter::WordAt(Cell xt) {
+  Word* word = WordFromXt(xt);
+  if (word == nullptr) {
+    char description[80];
+    std::snprintf(description, sizeof description, "Access violation: 0x%08X is not an execution token",
+                  static_cast<unsigned>(xt));
+    throw Fault(description);
+  }
+  return *word;
+}
+
 Cell Interpreter::XtOf(Word& word) {
   if (word.xt == 0) word.xt = handles.Add(HandleKind::kWord, &word);
   return word.xt;

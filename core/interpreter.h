@@ -84,6 +84,8 @@ class Interpreter {
   // Execution tokens.
   Cell XtOf(Word& word);
   Word* WordFromXt(Cell xt) const { return static_cast<Word*>(handles.Get(xt, HandleKind::kWord)); }
+  // The word an execution token names; a cell that names none is a fault.
+  Word& WordAt(Cell xt);
 
   // The interpreter cells whose addresses words hand out.
   Cell Base() const { return *base_cell_; }
@@ -164,6 +166,13 @@ class Interpreter {
   Word* AddWord(Word&& word);
   // A name that reads as a decimal number (digits, or a minus and digits).
   static bool NumberLike(std::string_view name);
+  // The name token after the running word; error 5 when the input is exhausted.
+  bool ReadName(std::string& name);
+  // Whether name may name something new: error 4 (with the name) when Lookup finds it,
+  // error 3 when it is number-like.
+  bool CheckNewName(const std::string& name);
+  // ReadName and CheckNewName.
+  bool ReadNewName(std::string& name) { return ReadName(name) && CheckNewName(name); }
 
   // ---- Outer interpreter.
   int InterpretText(std::string_view text, const char* name);

@@ -7,7 +7,6 @@
 #include "core/interpreter.h"
 #include "core/listing.h"
 #include "objects/class_registry.h"
-#include "objects/names.h"
 #include "objects/object_trace.h"
 
 namespace forth {
@@ -72,7 +71,7 @@ void ListClass(Interpreter& in, ClassDescription& cd, std::string& text) {
 
 void DecompileClass(Interpreter& in) {
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   ClassDescription* cd = Registry(in).Find(name);
   if (cd == nullptr) return;
   std::string text;

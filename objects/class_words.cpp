@@ -5,7 +5,6 @@
 #include "core/interpreter.h"
 #include "objects/class_registry.h"
 #include "objects/instances.h"
-#include "objects/names.h"
 #include "objects/object_trace.h"
 
 namespace forth {
@@ -28,7 +27,7 @@ void DeclareMember(Interpreter& in, const MemberWord& word) {
     return;
   }
   std::string name;
-  if (!ReadName(in, name) || !CheckNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   if (word.looking) Trace(in, "%s", word.looking);
   ClassDescription* cd = Registry(in).CompilingWhat();
   if (cd == nullptr) {
@@ -51,7 +50,7 @@ void DeclareObject(Interpreter& in, Operands operands) {
   }
   ClassDescriptions& registry = Registry(in);
   std::string type_name;
-  if (!ReadName(in, type_name)) return;
+  if (!in.ReadName(type_name)) return;
   ClassDescription* type = registry.Find(type_name);
   if (type == nullptr) {
     Trace(in, "Found class type in [class]");
@@ -66,7 +65,7 @@ void DeclareObject(Interpreter& in, Operands operands) {
   }
   Trace(in, "Found compiling class type in [class]");
   std::string name;
-  if (!ReadName(in, name) || !CheckNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   if (cd == nullptr) {
     in.ReportErrorCtx(kNoClass);
     return;
@@ -104,7 +103,7 @@ void ClassColon(Interpreter& in) {
     return;
   }
   std::string name;
-  if (!ReadName(in, name) || !CheckNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   ClassDescriptions& registry = Registry(in);
   if (registry.Find(name)) {
     in.ReportErrorCtx(kClassExists);
@@ -151,7 +150,7 @@ void MethodColon(Interpreter& in) {
     return;
   }
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   // A method may share its name with a word; only number-like names are refused.
   if (Interpreter::NumberLike(name)) {
     in.ReportErrorCtx(kNameIsNumber);
@@ -201,7 +200,7 @@ void ColonEquals(Interpreter& in) {
     return;
   }
   std::string base;
-  if (!ReadName(in, base)) return;
+  if (!in.ReadName(base)) return;
   if (in.dictionary.Lookup(base) < 0) {
     in.ReportErrorCtx(kNoClass);
     return;

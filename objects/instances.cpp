@@ -6,7 +6,6 @@
 #include "core/interpreter.h"
 #include "objects/class_registry.h"
 #include "objects/member_access.h"
-#include "objects/names.h"
 #include "objects/object_trace.h"
 
 namespace forth {
@@ -70,7 +69,7 @@ void ParseMemberChain(Interpreter& in, ClassDescription* cd) {
       return;
     }
     std::string token;
-    if (!ReadName(in, token)) return;
+    if (!in.ReadName(token)) return;
     Trace(in, "%s == %s", token.c_str(), "-:");
     if (token != "-:") {
       in.ReportError(kSyntaxError, token);
@@ -106,7 +105,7 @@ void ParseMemberChain(Interpreter& in, ClassDescription* cd) {
 void L_NewClass(Interpreter& in) {
   Trace(in, "In 'new'  L_NewClass");
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   ClassDescription* cd = Registry(in).Find(name);
   if (cd == nullptr) {
     in.ReportErrorCtx(kNoClass);
@@ -206,7 +205,7 @@ void L_MakeClass(Interpreter& in) {
   }
   Trace(in, "In L_MakeClass");
   std::string name;
-  if (!ReadName(in, name) || !CheckNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   Cell cd_cell = in.PopData();
   Trace(in, "cd = %lx in L_MakeClass", Hex(cd_cell));
   ClassDescription* cd = Registry(in).FromHandle(cd_cell);

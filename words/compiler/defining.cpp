@@ -7,35 +7,19 @@
 
 namespace forth {
 
-namespace {
-
-// The name token after the running word; error 5 when the input is exhausted.
-bool ReadName(Interpreter& in, std::string& name) {
-  if (in.ReadToken(name)) return true;
-  in.ReportErrorCtx(kBufferEnd);
-  return false;
-}
-
-}  // namespace
-
-bool ReadNewName(Interpreter& in, std::string& name) {
-  if (!ReadName(in, name)) return false;
-  if (in.dictionary.Lookup(name) >= 0) {
-    in.ReportError(kWordExists, name);
+bool ReadDefiningName(Interpreter& in, std::string& name) {
+  if (in.CompileState()) {
+    in.ReportErrorCtx(kDefiningWhileCompiling);
     return false;
   }
-  if (Interpreter::NumberLike(name)) {
-    in.ReportErrorCtx(kNameIsNumber);
-    return false;
-  }
-  return true;
+  return in.ReadNewName(name);
 }
 
 // ( -- ) name: starts a colon definition; ignored while compiling.
 void Colon(Interpreter& in) {
   if (in.CompileState()) return;
   std::string name;
-  if (!ReadNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   in.BeginWord(name);
   in.SetCompileState(1);
 }
@@ -54,12 +38,8 @@ namespace {
 
 // constant and variable: a word whose one element holds x.
 void DefineValueWord(Interpreter& in, bool variable) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
   std::string name;
-  if (!ReadNewName(in, name)) return;
+  if (!ReadDefiningName(in, name)) return;
   in.BeginWord(name);
   Cell x = in.PopData();
   if (variable) {
@@ -80,7 +60,7 @@ void Variable(Interpreter& in) { DefineValueWord(in, true); }
 // ( -- ) name: a pending word pushing 0 until `allot` gives it a block.
 void Create(Interpreter& in) {
   std::string name;
-  if (!ReadNewName(in, name)) return;
+  if (!in.ReadNewName(name)) return;
   in.BeginWord(name);
   in.CompileLiteral(0);
 }
@@ -157,7 +137,7 @@ void Postpone(Interpreter& in) {
     return;
   }
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   if (Word* word = in.dictionary.FindWord(name)) {
     in.CompileWordCall(word);
   } else {
@@ -171,7 +151,7 @@ void RightBracket(Interpreter& in) { in.SetCompileState(1); }
 // ( -- xt ) name
 void Tick(Interpreter& in) {
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   if (Word* word = in.dictionary.FindWord(name)) {
     in.PushData(in.XtOf(*word));
   } else {
@@ -182,7 +162,7 @@ void Tick(Interpreter& in) {
 // ( -- ) name: compiles the named word's execution token as a literal.
 void BracketTick(Interpreter& in) {
   std::string name;
-  if (!ReadName(in, name)) return;
+  if (!in.ReadName(name)) return;
   Word* word = in.dictionary.FindWord(name);
   if (word == nullptr) {
     in.ReportErrorCtx(kNoSuchWord);
@@ -195,18 +175,8 @@ void BracketTick(Interpreter& in) {
 
 // ( xt -- ) runs the word (or compiles it, when compiling and it is not immediate).
 void Execute(Interpreter& in) {
-  if (in.data.Empty()) {
-    in.PopData();
-    return;
-  }
-  Cell xt = in.PopData();
-  Word* word = in.WordFromXt(xt);
-  if (word == nullptr) {
-    char text[80];
-    std::snprintf(text, sizeof text, "Access violation: 0x%08X is not an execution token", static_cast<unsigned>(xt));
-    throw Fault(text);
-  }
-  in.ExecuteWordLast(word, 0, false);
+  Cell xt;
+  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0, false);
 }
 
 // ( -- ) runs the calling word again from its first element.

@@ -32,8 +32,8 @@ void BracketTick(Interpreter&);
 // The last element of words finished by `does>`; registered under no name.
 void RunDoesPart(Interpreter&);
 
-// Reads the name of a new word and checks it: none left (error 5), already found
-// (error 4) or number-like (error 3) give false.
-bool ReadNewName(Interpreter& interpreter, std::string& name);
+// The name of a defining word: refused while compiling (error 13), then read and checked
+// as every new name is (errors 5, 4, 3); false after any of them.
+bool ReadDefiningName(Interpreter& interpreter, std::string& name);
 
 }  // namespace forth

@@ -79,20 +79,11 @@ void DotS(Interpreter& in) {
 
 // ( xt -- ) writes the word's listing and a line break.
 void Decompile(Interpreter& in) {
-  if (in.data.Empty()) {
-    in.PopData();
-    return;
-  }
-  Cell xt = in.PopData();
-  Word* word = in.WordFromXt(xt);
-  if (word == nullptr) {
-    char text[80];
-    std::snprintf(text, sizeof text, "Access violation: 0x%08X is not an execution token", static_cast<unsigned>(xt));
-    throw Fault(text);
-  }
+  Cell xt;
+  if (!in.PopOperand(xt)) return;
   std::string listing;
   listing.reserve(1000);
-  AppendListing(in, *word, listing);
+  AppendListing(in, in.WordAt(xt), listing);
   in.message += listing;
   in.EmitMessage();
   in.EmitNewline();
@@ -112,12 +103,8 @@ void Forth(Interpreter& in) {
 
 // ( -- ) name: a new vocabulary and the word of the same name that activates it.
 void DefineVocabulary(Interpreter& in) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
   std::string name;
-  if (!ReadNewName(in, name)) return;
+  if (!ReadDefiningName(in, name)) return;
   if (in.dictionary.FindVocabulary(name) >= 0) {
     in.ReportError(kWordExists, name);
     return;

@@ -18,24 +18,6 @@ namespace {
 constexpr Cell kTypeLimit = 8000;
 constexpr Cell kCountLimit = 64000;
 
-// Pops an address or string handle; false when it was missing: the underflow is
-// reported, and the word must not use the 0 that stands in for it.
-bool PopOperand(Interpreter& in, Cell& operand) {
-  bool present = !in.data.Empty();
-  operand = in.PopData();
-  return present;
-}
-
-// The name token of a defining word; the same checks as for any new word, and none of
-// them may run while compiling.
-bool ReadDefiningName(Interpreter& in, std::string& name) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return false;
-  }
-  return ReadNewName(in, name);
-}
-
 // The first character of a token, sign-extended as a signed char.
 Cell FirstChar(const std::string& token) { return static_cast<signed char>(token[0]); }
 
@@ -55,8 +37,8 @@ CopyRanges Ranges(Interpreter& in, Cell destination, Cell source, UCell count) {
 // ( s1 s2 -- s1 ) s1 becomes a copy of s2.
 void StrAssign(Interpreter& in) {
   Cell s2, s1;
-  bool present = PopOperand(in, s2);
-  present = PopOperand(in, s1) && present;
+  bool present = in.PopOperand(s2);
+  present = in.PopOperand(s1) && present;
   if (present) in.StringAt(s1) = in.StringAt(s2);
   in.PushData(s1);
 }
@@ -64,8 +46,8 @@ void StrAssign(Interpreter& in) {
 // ( s1 s2 -- s1 ) s2 is appended to s1.
 void StrAppend(Interpreter& in) {
   Cell s2, s1;
-  bool present = PopOperand(in, s2);
-  present = PopOperand(in, s1) && present;
+  bool present = in.PopOperand(s2);
+  present = in.PopOperand(s1) && present;
   if (present) {
     const std::string& tail = in.StringAt(s2);
     std::string& text = in.StringAt(s1);
@@ -80,8 +62,8 @@ void StrAppend(Interpreter& in) {
 // ( s1 s2 -- flag ) 1 when the texts are equal.
 void StrEquals(Interpreter& in) {
   Cell s2, s1;
-  bool present = PopOperand(in, s2);
-  present = PopOperand(in, s1) && present;
+  bool present = in.PopOperand(s2);
+  present = in.PopOperand(s1) && present;
   in.PushData(present && in.StringAt(s1) == in.StringAt(s2) ? 1 : 0);
 }
 
@@ -91,8 +73,8 @@ void Substr(Interpreter& in) {
   UCell n = static_cast<UCell>(in.PopData());
   UCell pos = static_cast<UCell>(in.PopData());
   Cell s2, s1;
-  bool present = PopOperand(in, s2);
-  present = PopOperand(in, s1) && present;
+  bool present = in.PopOperand(s2);
+  present = in.PopOperand(s1) && present;
   if (present) {
     const std::string& whole = in.StringAt(s2);
     std::string& part = in.StringAt(s1);
@@ -111,7 +93,7 @@ void String(Interpreter& in) {
   std::string name;
   if (!ReadDefiningName(in, name)) return;
   Cell s;
-  bool present = PopOperand(in, s);
+  bool present = in.PopOperand(s);
   std::string text;
   if (!present || s == 0) {
     in.ReportErrorCtx(kNotValidPointer);
@@ -127,8 +109,8 @@ void String(Interpreter& in) {
 // ( s caddr -- ) copies the text and a NUL to caddr.
 void StrToCstr(Interpreter& in) {
   Cell caddr, s;
-  bool present = PopOperand(in, caddr);
-  present = PopOperand(in, s) && present;
+  bool present = in.PopOperand(caddr);
+  present = in.PopOperand(s) && present;
   if (!present) return;
   const std::string& text = in.StringAt(s);
   UCell n = static_cast<UCell>(text.size());
@@ -140,8 +122,8 @@ void StrToCstr(Interpreter& in) {
 // ( caddr s -- ) s becomes the NUL-terminated text at caddr.
 void CstrToStr(Interpreter& in) {
   Cell s, caddr;
-  bool present = PopOperand(in, s);
-  present = PopOperand(in, caddr) && present;
+  bool present = in.PopOperand(s);
+  present = in.PopOperand(caddr) && present;
   if (!present) return;
   std::string& text = in.StringAt(s);
   text = in.memory.CString(caddr);
@@ -164,7 +146,7 @@ void CharArray(Interpreter& in) {
 // ( caddr -- u )
 void CharArrayLength(Interpreter& in) {
   Cell caddr;
-  in.PushData(PopOperand(in, caddr) ? static_cast<Cell>(in.memory.CStringLength(caddr)) : 0);
+  in.PushData(in.PopOperand(caddr) ? static_cast<Cell>(in.memory.CStringLength(caddr)) : 0);
 }
 
 // ( addr -- flag ) releases a byte buffer; a block of another kind is refused.
@@ -173,8 +155,8 @@ void DelCharArray(Interpreter& in) { in.PushData(in.ReleaseBlock(in.PopData(), k
 // ( caddr1 caddr2 -- ) copies the text at caddr2 and its NUL to caddr1.
 void Strcpy(Interpreter& in) {
   Cell source, destination;
-  bool present = PopOperand(in, source);
-  present = PopOperand(in, destination) && present;
+  bool present = in.PopOperand(source);
+  present = in.PopOperand(destination) && present;
   if (!present) return;
   UCell n = in.memory.CStringLength(source) + 1;
   CopyRanges ranges = Ranges(in, destination, source, n);
@@ -186,8 +168,8 @@ void Strcpy(Interpreter& in) {
 void Strncpy(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell source, destination;
-  bool present = PopOperand(in, source);
-  present = PopOperand(in, destination) && present;
+  bool present = in.PopOperand(source);
+  present = in.PopOperand(destination) && present;
   if (!present || count == 0) return;
   char* to = in.memory.Bytes(destination, count);
   UCell n = in.memory.CStringLength(source, count);
@@ -200,8 +182,8 @@ void Strncpy(Interpreter& in) {
 void Memcpy(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell source, destination;
-  bool present = PopOperand(in, source);
-  present = PopOperand(in, destination) && present;
+  bool present = in.PopOperand(source);
+  present = in.PopOperand(destination) && present;
   if (!present || count == 0) return;
   CopyRanges ranges = Ranges(in, destination, source, count);
   if (ranges.destination > ranges.source && ranges.destination < ranges.source + count) {
@@ -216,7 +198,7 @@ void Memset(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell c = in.PopData();
   Cell address;
-  if (!PopOperand(in, address) || count == 0) return;
+  if (!in.PopOperand(address) || count == 0) return;
   std::memset(in.memory.Bytes(address, count), c & 0xFF, count);
 }
 
@@ -224,7 +206,7 @@ void Memset(Interpreter& in) {
 void Type(Interpreter& in) {
   Cell u = in.PopData();
   Cell address;
-  if (!PopOperand(in, address) || u <= 0) return;
+  if (!in.PopOperand(address) || u <= 0) return;
   if (u > kTypeLimit) u = kTypeLimit;
   UCell n = in.memory.CStringLength(address, static_cast<UCell>(u));
   in.message.append(in.memory.Bytes(address, n), n);
@@ -234,7 +216,7 @@ void Type(Interpreter& in) {
 // ( caddr -- addr u ) the characters and the length of a counted string.
 void Count(Interpreter& in) {
   Cell caddr;
-  if (!PopOperand(in, caddr) || caddr == 0) {
+  if (!in.PopOperand(caddr) || caddr == 0) {
     in.PushData(0);
     in.PushData(0);
     return;

@@ -21,15 +21,6 @@ bool IsStructureWord(const Word* word) {
   return word != nullptr && word->elements.size() == 1 && word->elements[0].kind == ElementKind::kLiteral;
 }
 
-// The name checks of every defining word, refused while compiling.
-bool ReadDefiningName(Interpreter& in, std::string& name) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return false;
-  }
-  return ReadNewName(in, name);
-}
-
 // The start of a field word: its name and the open structure. An empty aux stack (error
 // 7) or an aux top that names no structure word (error 18) abandons the field and
 // leaves both stacks as they were.
