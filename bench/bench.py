@@ -73,17 +73,19 @@ class System:
             seconds = time.perf_counter() - start
             if self.ours:
                 out = open(os.path.join(folder, "InterpOut.txt"), "rb").read()
+        if b"ERROR:>" in out:
+            raise RuntimeError("%s reported an error:\n%s" % (self.name, out.decode(errors="replace")[:2000]))
         numbers = re.findall(rb"-?\d+", out)
         return (numbers[-1].decode() if numbers else None), seconds, err.decode(errors="replace")
 
 
 def peak_kib(argv, stdin_path, cwd):
-    """Peak resident memory of one run, in KiB."""
+    """Peak resident memory of one run, in KiB, as GNU time measures it (a child forked
+    from this Python process would count Python's own pages)."""
     with open(stdin_path) as stdin:
-        child = subprocess.Popen(argv, cwd=cwd, stdin=stdin, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
-        _, _, usage = os.wait4(child.pid, 0)
-    return usage.ru_maxrss
+        done = subprocess.run(["/usr/bin/time", "-f", "%M"] + argv, cwd=cwd, stdin=stdin,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    return int(done.stderr.strip().splitlines()[-1])
 
 
 def instructions(system, program):

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 missing=()
 for tool in gforth pforth valgrind python3; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+[ -x /usr/bin/time ] || missing+=(time)
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -q && apt-get install -y -q "${missing[@]}"
 fi

@@ -1,4 +1,4 @@
 \ Method calls on a class instance in a counted loop.
-class: Counter public: [dword] count m: bump count @ 1 + count ! m; class;
+class: Counter public: [dword] hits m: bump hits @ 1 + hits ! m; class;
 Counter c
-: run ( n -- ) 0 c -: count ! 0 do c -: bump loop c -: count @ . ;
+: run ( n -- ) 0 c -: hits ! 0 do c -: bump loop c -: hits @ . ;

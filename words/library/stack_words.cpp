@@ -38,7 +38,7 @@ Cell RecordValue(Interpreter& in, const ReturnRecord& record) {
 void ToR(Interpreter& in) {
   // Two records go back for the one taken; checked first, so a full stack cannot lose the
   // caller's record halfway.
-  if (in.returns.Size() >= kReturnStackCap) {
+  if (static_cast<std::size_t>(in.RDepth()) >= kReturnStackCap) {
     throw Fault("The return stack is full (" + std::to_string(kReturnStackCap) + " entries)");
   }
   ReturnRecord caller = in.PopReturn();

@@ -62,4 +62,4 @@ depth .
 \ A method that recurses without end fills the return stack: error 31, and the interpreter goes on.
 class: R public: [dword] v m: r v drop recurse m; class;
 new R -> R r
-depth . drop R rr rr drop this .
+R rr rr drop this .
