@@ -12,6 +12,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 build=${FORTH_FUZZ_BUILD:-$root/build-fuzz}
 jobs=$(nproc)
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: needs clang++ and its libFuzzer runtime (Debian clang, libclang-rt-14-dev)"
+  exit 1
+fi
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORTH_FUZZ=ON -DFORTH_WERROR=ON \
   -DFORTH_LINE_EDITING=OFF >/dev/null
