@@ -57,7 +57,7 @@ class System:
         return None if text is None else text + "\n%d run\n" % n + ("bye\n" if self.ours else "cr bye\n")
 
     def run(self, program, wrapper=()):
-        """Runs a program; returns (last number printed, seconds, stderr)."""
+        """Runs a program; returns (first number printed, seconds, stderr)."""
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "program.fs")
             with open(path, "w") as f:
@@ -76,7 +76,7 @@ class System:
         if b"ERROR:>" in out:
             raise RuntimeError("%s reported an error:\n%s" % (self.name, out.decode(errors="replace")[:2000]))
         numbers = re.findall(rb"-?\d+", out)
-        return (numbers[-1].decode() if numbers else None), seconds, err.decode(errors="replace")
+        return (numbers[0].decode() if numbers else None), seconds, err.decode(errors="replace")
 
 
 def peak_kib(argv, stdin_path, cwd):
