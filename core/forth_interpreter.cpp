@@ -7,8 +7,8 @@ ForthInterpreter::ForthInterpreter() {
   OpenOutput("InterpOut.txt");
   InstallObjectSystem(*this);
   for (const Registration& row : WordSet()) Register(row.handler, row.name, row.immediate);
-  Word* nop = dictionary.FindWord("nop");
-  PushReturn({nop, 0});
+  nop_word = dictionary.FindWord("nop");
+  PushReturn({nop_word, 0});
 }
 
 void ForthInterpreter::Register(Handler handler, const char* name, bool immediate) {

@@ -252,6 +252,10 @@ class Interpreter {
   ErrorReporter errors;
   ObjectHooks hooks;
   std::unique_ptr<Extension> class_registry;
+  // The word `nop`, which marks data records on the return stack. No later word can take
+  // its name from it (every defining word refuses a name that Lookup finds, and "forth"
+  // never leaves the search order), so it is looked up once.
+  Word* nop_word = nullptr;
   Cell loop_guard = 0;
   int underflow_count = 0;
 

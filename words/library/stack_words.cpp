@@ -20,7 +20,7 @@ bool ValidPosition(Interpreter& in, Cell n, std::size_t depth) {
 }
 
 // The word that marks data records.
-Word* Nop(Interpreter& in) { return in.dictionary.FindWord("nop"); }
+Word* Nop(Interpreter& in) { return in.nop_word; }
 
 // The value a return-stack record gives the data stack: a data record its value; a
 // return address the address of a new kind-8 block saving it, which `>r` restores. A
