@@ -19,7 +19,7 @@ void ForthInterpreter::Register(Handler handler, const char* name, bool immediat
   Word word(name);
   word.AddElement(Element::Primitive(handler));
   word.flags |= immediate ? kImmediateFlag : 0;
-  AddWord(std::move(word));
+  AddWord(std::move(word))->op = InlineOpOf(handler);
 }
 
 }  // namespace forth

@@ -18,6 +18,8 @@ struct Registration {
 
 // The built-in word set in registration order.
 const std::vector<Registration>& WordSet();
+// The operation the inner interpreter runs inline for words with this handler.
+InlineOp InlineOpOf(Handler handler);
 // Installs the object system's hooks and registry into a new interpreter.
 void InstallObjectSystem(Interpreter& interpreter);
 

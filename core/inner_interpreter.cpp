@@ -13,6 +13,7 @@
 
 #include <exception>
 
+#include "core/inline_ops.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -144,8 +145,19 @@ void Interpreter::RunLoop(std::size_t base) {
         switch (element.kind) {
           case ElementKind::kWordCall: {
             Word* callee = element.word;
+            bool direct = callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate());
+            if (direct && callee->op != InlineOp::kNone) {
+              // The call's effects on the return stack: its record, pushed and popped
+              // again, is LastPopped and the position; a branch rewrote its index.
+              UCell next = index;
+              if (RunInline(*this, callee->op, running->frame_word, next)) {
+                last_popped = current_position = {running->frame_word, static_cast<Cell>(next)};
+                index = next;
+                break;
+              }
+            }
             returns.Push({running->frame_word, static_cast<Cell>(index)});
-            if (callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate())) {
+            if (direct) {
               // A built-in word runs its handler with the same effects as entering it
               // (position, return record) but without an activation of its own.
               current_position = {callee, 0};

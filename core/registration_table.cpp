@@ -355,8 +355,50 @@ const std::vector<Registration> kWordSet = {
     {"char", Char, N},
 };
 
+// Built-in words whose common case the inner interpreter runs inline; their handlers
+// still run for every other case.
+const std::pair<Handler, InlineOp> kInlineOps[] = {
+    {Nop, InlineOp::kNop},
+    {Dup, InlineOp::kDup},
+    {Drop, InlineOp::kDrop},
+    {Swap, InlineOp::kSwap},
+    {Over, InlineOp::kOver},
+    {Rot, InlineOp::kRot},
+    {Plus, InlineOp::kPlus},
+    {Minus, InlineOp::kMinus},
+    {Star, InlineOp::kStar},
+    {And, InlineOp::kAnd},
+    {Or, InlineOp::kOr},
+    {Xor, InlineOp::kXor},
+    {Less, InlineOp::kLess},
+    {Greater, InlineOp::kGreater},
+    {Equals, InlineOp::kEquals},
+    {NotEquals, InlineOp::kNotEquals},
+    {ZeroEquals, InlineOp::kZeroEquals},
+    {ZeroLess, InlineOp::kZeroLess},
+    {OnePlus, InlineOp::kOnePlus},
+    {OneMinus, InlineOp::kOneMinus},
+    {Fetch, InlineOp::kFetch},
+    {Store, InlineOp::kStore},
+    {CFetch, InlineOp::kCFetch},
+    {CStore, InlineOp::kCStore},
+    {RunIf, InlineOp::kRunIf},
+    {RunElse, InlineOp::kRunElse},
+    {RunUntil, InlineOp::kRunUntil},
+    {RunI, InlineOp::kRunI},
+    {RunLoop, InlineOp::kRunLoop},
+    {PlusRunLoop, InlineOp::kPlusRunLoop},
+};
+
 }  // namespace
 
 const std::vector<Registration>& WordSet() { return kWordSet; }
+
+InlineOp InlineOpOf(Handler handler) {
+  for (const auto& [inline_handler, op] : kInlineOps) {
+    if (inline_handler == handler) return op;
+  }
+  return InlineOp::kNone;
+}
 
 }  // namespace forth

@@ -46,6 +46,43 @@ static_assert(sizeof(Element) == 16, "elements stay small: they are the inner in
 
 inline constexpr std::uint32_t kImmediateFlag = 1;
 
+// Built-in words whose common case the inner interpreter carries out itself, with the
+// same effects as the call (core/inline_ops.h); every other case (missing operands, an
+// invalid address, a full stack, tracing, compiling) goes through the word's handler.
+enum class InlineOp : std::uint8_t {
+  kNone,
+  kNop,
+  kDup,
+  kDrop,
+  kSwap,
+  kOver,
+  kRot,
+  kPlus,
+  kMinus,
+  kStar,
+  kAnd,
+  kOr,
+  kXor,
+  kLess,
+  kGreater,
+  kEquals,
+  kNotEquals,
+  kZeroEquals,
+  kZeroLess,
+  kOnePlus,
+  kOneMinus,
+  kFetch,
+  kStore,
+  kCFetch,
+  kCStore,
+  kRunIf,
+  kRunElse,
+  kRunUntil,
+  kRunI,
+  kRunLoop,
+  kPlusRunLoop,
+};
+
 struct Word {
   std::string name;
   std::uint32_t flags = 0;  // bit 0: immediate
@@ -53,6 +90,8 @@ struct Word {
   // The handler when the body is exactly one Primitive element (a built-in word): lets
   // the inner interpreter call it without entering the word. Set when the word is added.
   Handler primitive = nullptr;
+  // For some built-in words: the operation the inner interpreter runs inline.
+  InlineOp op = InlineOp::kNone;
   // The word's execution token, issued when first asked for (0 until then).
   Cell xt = 0;
 

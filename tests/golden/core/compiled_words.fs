@@ -11,3 +11,8 @@
 : t7 c@ ; create b 4 allot ;create 65 b c! b t7 . 0 t7
 : t8 t4 ; t8
 .s
+: r1 2 runi . ; r1
+: r2 100 runloop 1 . ; r2
+: s1 5 0 ! ; s1
+: s2 9 0 c! ; s2
+: cw postpone ] dup postpone [ ; 5 create tw cw ;create ' tw decompile .s
