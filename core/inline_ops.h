@@ -187,6 +187,7 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       return true;
     }
     default:
+      // kRecurse enters a word: the inner loop does it itself.
       return false;
   }
 }

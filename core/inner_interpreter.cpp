@@ -128,6 +128,7 @@ void Interpreter::RunLoop(std::size_t base) {
         if (index >= size) [[unlikely]] {
           // The word ends; a word entered by a call returns into its caller.
           if (trace_on && running->traced) TraceWordLine(" ---Exited word \"", *running->word);
+          if (trace_on && running->ends_call) TraceWordLine(" ---Exited word \"", *running->ends_call);
           bool by_call = running->by_call;
           activations_.Pop();
           if (!by_call && activations_.Size() == base) {
@@ -146,6 +147,21 @@ void Interpreter::RunLoop(std::size_t base) {
           case ElementKind::kWordCall: {
             Word* callee = element.word;
             bool direct = callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate());
+            if (direct && callee->op == InlineOp::kRecurse && running->frame_word) {
+              // recurse: the calling word runs again from its first element, as a call
+              // nested in recurse's own; recurse then ends with it.
+              returns.Push({running->frame_word, static_cast<Cell>(index)});
+              return_pushed = true;
+              bool entered = EnterWord(running->frame_word, 0, false, true);
+              return_pushed = false;
+              if (entered) {
+                activations_.Top().ends_call = callee;
+                reload();
+                continue;
+              }
+              return_from_call();
+              break;
+            }
             if (direct && callee->op != InlineOp::kNone) {
               // The call's effects on the return stack: its record, pushed and popped
               // again, is LastPopped and the position; a branch rewrote its index.

@@ -291,6 +291,9 @@ class Interpreter {
     bool force;        // immediate-or-forced: passed to nested calls
     bool by_call;      // entered by a call element: its end pops a return record
     bool traced = true;  // its end writes the exit line (a method body has its own lines)
+    // The built-in whose call ends with this word (`recurse` run inline): its exit line
+    // follows this word's.
+    Word* ends_call = nullptr;
   };
   Stack<Activation> activations_{kActivationCap, "return stack"};
   // The word a handler asked to run when it returns (ExecuteWordLast).

@@ -388,6 +388,7 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {RunI, InlineOp::kRunI},
     {RunLoop, InlineOp::kRunLoop},
     {PlusRunLoop, InlineOp::kPlusRunLoop},
+    {Recurse, InlineOp::kRecurse},
 };
 
 }  // namespace

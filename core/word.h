@@ -81,6 +81,7 @@ enum class InlineOp : std::uint8_t {
   kRunI,
   kRunLoop,
   kPlusRunLoop,
+  kRecurse,
 };
 
 struct Word {
