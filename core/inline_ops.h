@@ -12,7 +12,6 @@ namespace forth {
 
 namespace inline_ops {
 
-inline constexpr Cell kIdle = 1234567;
 inline Cell Wrap(UCell value) { return static_cast<Cell>(value); }
 inline UCell U(Cell value) { return static_cast<UCell>(value); }
 
@@ -158,7 +157,7 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
         *index_cell = next;
         index = U(d);
       } else {
-        *index_cell = *limit_cell = kIdle;
+        *index_cell = *limit_cell = kLoopIdle;
       }
       return true;
     }
@@ -174,7 +173,7 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       Cell current = *index_cell;
       Cell limit = *limit_cell;
       if (current == limit) {
-        *index_cell = *limit_cell = kIdle;
+        *index_cell = *limit_cell = kLoopIdle;
         return true;
       }
       Cell next = Wrap(U(current) + U(s.Pop()));
@@ -182,7 +181,7 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
         *index_cell = next;
         index = U(d);
       } else {
-        *index_cell = *limit_cell = kIdle;
+        *index_cell = *limit_cell = kLoopIdle;
       }
       return true;
     }

@@ -256,7 +256,6 @@ class Interpreter {
   // its name from it (every defining word refuses a name that Lookup finds, and "forth"
   // never leaves the search order), so it is looked up once.
   Word* nop_word = nullptr;
-  Cell loop_guard = 0;
   int underflow_count = 0;
 
  protected:

@@ -46,6 +46,9 @@ static_assert(sizeof(Element) == 16, "elements stay small: they are the inner in
 
 inline constexpr std::uint32_t kImmediateFlag = 1;
 
+// The value both cells of a counted loop hold while the loop is idle.
+inline constexpr Cell kLoopIdle = 1234567;
+
 // Built-in words whose common case the inner interpreter carries out itself, with the
 // same effects as the call (core/inline_ops.h); every other case (missing operands, an
 // invalid address, a full stack, tracing, compiling) goes through the word's handler.

@@ -22,7 +22,6 @@ namespace forth {
 
 namespace {
 
-constexpr Cell kIdle = 1234567;
 
 // The loop cells seen from a run-time word: elements of its caller's body.
 struct LoopCells {
@@ -37,8 +36,8 @@ struct LoopCells {
   void SetIndex(Cell value) { StoreOperandAt(in, word, Offset(d, -1), value); }
   void SetLimit(Cell value) { StoreOperandAt(in, word, Offset(d, -2), value); }
   void MakeIdle() {
-    SetLimit(kIdle);
-    SetIndex(kIdle);
+    SetLimit(kLoopIdle);
+    SetIndex(kLoopIdle);
   }
 };
 
@@ -49,7 +48,7 @@ bool EnterLoop(Interpreter& in, Cell& end) {
   Cell index_cell = in.PopData();
   Cell limit_cell = in.PopData();
   end = in.PopData();
-  if (in.memory.FetchCell(index_cell) != kIdle || in.memory.FetchCell(limit_cell) != kIdle) return false;
+  if (in.memory.FetchCell(index_cell) != kLoopIdle || in.memory.FetchCell(limit_cell) != kLoopIdle) return false;
   Cell start = in.PopData();
   in.memory.StoreCell(index_cell, start);
   Cell limit = in.PopData();
@@ -60,8 +59,8 @@ bool EnterLoop(Interpreter& in, Cell& end) {
 // `do` and `?do` compiling: Literal(0) ValueSet ValueSet and the entry call.
 void CompileEntry(Interpreter& in, std::string_view run_time_word) {
   in.CompileLiteral(0);
-  in.CompileValueSet(kIdle);
-  in.CompileValueSet(kIdle);
+  in.CompileValueSet(kLoopIdle);
+  in.CompileValueSet(kLoopIdle);
   Cell d = CompileRunTime(in, run_time_word);
   in.PushAux(d);
   in.PushAux(MarkerOf(in, run_time_word));
