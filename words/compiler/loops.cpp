@@ -22,7 +22,6 @@ namespace forth {
 
 namespace {
 
-
 // The loop cells seen from a run-time word: elements of its caller's body.
 struct LoopCells {
   Interpreter& in;
