@@ -90,6 +90,9 @@ void Interpreter::RunLoop(std::size_t base) {
   // The index of the element being executed. Only the loop reads CurrentPosition's
   // index, so it lives here; the position's word is kept current for CurrentWordName.
   UCell index = static_cast<UCell>(current_position.index);
+  // Whether the fast engine may take over at this element: not when it has just handed
+  // the element over.
+  bool try_fast = true;
 
   for (;;) {
     try {
@@ -99,10 +102,13 @@ void Interpreter::RunLoop(std::size_t base) {
       const Element* body = running->word->elements.data();
       UCell size = static_cast<UCell>(running->word->elements.size());
       const Cell* compile_state = state_cell_;
-      auto reload = [&] {
+      auto reload_running = [&] {
         running = &activations_.Top();
         body = running->word->elements.data();
         size = static_cast<UCell>(running->word->elements.size());
+      };
+      auto reload = [&] {
+        reload_running();
         index = static_cast<UCell>(current_position.index);
       };
       // After a call element: the popped record becomes the position and the frame.
@@ -117,6 +123,26 @@ void Interpreter::RunLoop(std::size_t base) {
         Word* word = pending_word_;
         pending_word_ = nullptr;
         return EnterWord(word, pending_start_, pending_force_, false);
+      };
+      // A built-in's handler has returned, its call record still on the return stack: a
+      // word it asked for is entered (true: the running activation changed), or its exit
+      // line written; then the call returns.
+      auto finish_builtin = [&](Word* callee) {
+        if (pending_word_ || trace_on) [[unlikely]] {
+          if (pending_word_) {
+            activations_.Push({callee, callee, running->force || callee->Immediate(), true});
+            fast_callee = nullptr;
+            bool entered = enter_pending();
+            reload();
+            // Compiled instead of entered: the built-in's one element is over.
+            if (!entered) ++index;
+            return true;
+          }
+          TraceWordLine(" ---Exited word \"", *callee);
+        }
+        fast_callee = nullptr;
+        return_from_call();
+        return false;
       };
 
       for (;;) {
@@ -140,8 +166,22 @@ void Interpreter::RunLoop(std::size_t base) {
           reload();
           if (by_call) return_from_call();
           ++index;
+          try_fast = true;
           continue;
         }
+        if (try_fast && fast_engine && !trace_on && *compile_state == 0 && running->frame_word == running->word) {
+          FastExit exit = RunFast(index, fast_callee);
+          if (exit != FastExit::kDeclined) {
+            reload_running();
+            if (exit == FastExit::kAfterHandler) {
+              if (!finish_builtin(fast_callee)) ++index;
+            } else {
+              try_fast = false;
+            }
+            continue;
+          }
+        }
+        try_fast = true;
         const Element element = body[index];
         switch (element.kind) {
           case ElementKind::kWordCall: {
@@ -179,20 +219,7 @@ void Interpreter::RunLoop(std::size_t base) {
               current_position = {callee, 0};
               fast_callee = callee;
               callee->primitive(*this);
-              if (pending_word_ || trace_on) [[unlikely]] {
-                if (pending_word_) {
-                  activations_.Push({callee, callee, running->force || callee->Immediate(), true});
-                  fast_callee = nullptr;
-                  bool entered = enter_pending();
-                  reload();
-                  // Compiled instead of entered: the built-in's one element is over.
-                  if (!entered) ++index;
-                  continue;
-                }
-                TraceWordLine(" ---Exited word \"", *callee);
-              }
-              fast_callee = nullptr;
-              return_from_call();
+              if (finish_builtin(callee)) continue;
               break;
             }
             return_pushed = true;

@@ -16,6 +16,8 @@ Interpreter::Interpreter() {
   state_cell_ = memory.HostCell(StateAddress());
   input_offset_cell_ = memory.HostCell(InputOffsetAddress());
   SetBase(10);
+  const char* engine = std::getenv("FORTH_ENGINE");
+  fast_engine = engine == nullptr || std::strcmp(engine, "reference") != 0;
   scratch_string = handles.NewString();
   message.reserve(1000);
   output_name_.assign(1, ' ');

@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/block_registry.h"
 #include "core/config.h"
 #include "core/console.h"
 #include "core/dictionary.h"
 #include "core/errors.h"
+#include "core/fast_code.h"
 #include "core/handles.h"
 #include "core/input.h"
 #include "core/memory.h"
@@ -142,6 +144,8 @@ class Interpreter {
   bool SetOperand(Element& element, Cell value) {
     if (element.kind == ElementKind::kLiteral) {
       element.value = value;
+      // A finished word changed: its threaded code, and code that took the value in, is stale.
+      if (!InCompilingWord(element)) Word::CodeChanged();
       return true;
     }
     if (element.kind == ElementKind::kValueSet) {
@@ -149,6 +153,11 @@ class Interpreter {
       return true;
     }
     return false;
+  }
+  bool InCompilingWord(const Element& element) const {
+    if (!compiling_word_) return false;
+    const auto& body = compiling_word_->elements;
+    return &element >= body.data() && &element < body.data() + body.size();
   }
   // Patches element index of the CompilingWord when it is a Literal or ValueSet.
   void Patch(Cell index, Cell value);
@@ -192,6 +201,9 @@ class Interpreter {
   // Runs a word's elements from start without the entry checks (method bodies).
   void RunBody(Word* word, Cell start, bool force);
   ReturnRecord current_position;
+  // Whether compiled words run in the fast engine (on unless FORTH_ENGINE=reference is set
+  // in the environment at start); the reference engine alone gives the same results.
+  bool fast_engine = true;
   const std::string& CurrentWordName() const {
     return (returns.Size() > 0 && current_position.word != nullptr) ? current_position.word->name : unknown_name_;
   }
@@ -280,6 +292,22 @@ class Interpreter {
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
   void RunLoop(std::size_t base);
+  // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
+  // element index and returns when it hands over: kDeclined when it could not start
+  // (nothing changed), kElement when the reference engine must run element index of the
+  // (rebuilt) top activation, kAfterHandler when the built-in called at element index has
+  // returned and the reference engine must finish the call (fast_callee names it).
+  enum class FastExit { kDeclined, kElement, kAfterHandler };
+  FastExit RunFast(UCell& index, Word*& fast_callee);
+  // The word's current threaded code, compiled and linked when missing or stale; nullptr
+  // when it cannot be made.
+  FastCode* FastCodeFor(Word& word, const void* const* bodies, const void* const* checks);
+  // Sets last_popped to what the reference engine would hold before op of word runs,
+  // seen through the engine frames [bottom, top).
+  void FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op, Word* word);
+  // Pushes the reference engine's activations for the engine frames [bottom, top), the
+  // innermost running word.
+  void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word);
   void TraceWordLine(const char* prefix, const Word& word);
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 
@@ -300,6 +328,10 @@ class Interpreter {
   Cell pending_start_ = 0;
   bool pending_force_ = false;
   int loop_depth_ = 0;
+  // The fast engine's calls, its nesting, and code replaced while a run could use it.
+  Stack<FastFrame> fast_frames_{kReturnStackCap, "return stack"};
+  int fast_depth_ = 0;
+  std::vector<std::unique_ptr<FastCode, FastCodeDeleter>> stale_codes_;
   static constexpr int kNoInterrupt = 0;
   static constexpr int kInterruptRequested = 1;
   static constexpr int kInterruptReported = 2;

@@ -46,6 +46,9 @@ class Memory {
     return region_ + (static_cast<std::uint32_t>(address) - kAddressBase);
   }
 
+  // The host bytes behind an address already found Valid (the fast engine's accesses).
+  char* Unchecked(Cell address) { return region_ + (static_cast<std::uint32_t>(address) - kAddressBase); }
+
   Cell FetchCell(Cell address) const {
     Cell value;
     std::memcpy(&value, Bytes(address, 4), 4);

@@ -389,6 +389,18 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {RunLoop, InlineOp::kRunLoop},
     {PlusRunLoop, InlineOp::kPlusRunLoop},
     {Recurse, InlineOp::kRecurse},
+    {Nip, InlineOp::kNip},
+    {Tuck, InlineOp::kTuck},
+    {TwoDup, InlineOp::kTwoDup},
+    {TwoDrop, InlineOp::kTwoDrop},
+    {Pick, InlineOp::kPick},
+    {ZeroGreater, InlineOp::kZeroGreater},
+    {TwoStar, InlineOp::kTwoStar},
+    {Negate, InlineOp::kNegate},
+    {Cells, InlineOp::kCells},
+    {CellPlus, InlineOp::kCellPlus},
+    {PlusStore, InlineOp::kPlusStore},
+    {RunDo, InlineOp::kRunDo},
 };
 
 }  // namespace

@@ -20,7 +20,9 @@ namespace forth {
 // they are touched, and entries never move, so the inner interpreter may keep pointers
 // to them. The storage is mapped directly, between two inaccessible guard pages: a stray
 // access just past either end faults at once, and nothing (not even a sanitizer's
-// allocator) touches the reserved pages before they are used.
+// allocator) touches the reserved pages before they are used. One spare entry lies just
+// below the bottom: the fast engine, which keeps the top entry in a register, writes it
+// back there when the stack is empty.
 template <typename T>
 class Stack {
  public:
@@ -28,7 +30,7 @@ class Stack {
     // Entries are plain values (implicit-lifetime types), so raw storage holds them.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::size_t bytes = (cap * sizeof(T) + page - 1) / page * page;
+    std::size_t bytes = ((cap + 1) * sizeof(T) + page - 1) / page * page;
     mapping_size_ = bytes + 2 * page;
     void* mapping = mmap(nullptr, mapping_size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
@@ -37,7 +39,7 @@ class Stack {
       munmap(mapping_, mapping_size_);
       throw std::bad_alloc();
     }
-    base_ = top_ = reinterpret_cast<T*>(mapping_ + page);
+    base_ = top_ = reinterpret_cast<T*>(mapping_ + page) + 1;
     end_ = base_ + cap;
   }
   ~Stack() { munmap(mapping_, mapping_size_); }
@@ -65,6 +67,12 @@ class Stack {
   void Clear() { top_ = base_; }
   T* begin() { return base_; }
   T* end() { return top_; }
+  // Raw access for the fast engine, which keeps the top pointer in a register while it
+  // runs and stores it back before anything else can look at the stack.
+  T* Bottom() const { return base_; }
+  T* Limit() const { return end_; }
+  T* TopPointer() const { return top_; }
+  void SetTopPointer(T* top) { top_ = top; }
 
  private:
   [[noreturn]] void Full() const {

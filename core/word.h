@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,11 @@ inline constexpr std::uint32_t kImmediateFlag = 1;
 // The value both cells of a counted loop hold while the loop is idle.
 inline constexpr Cell kLoopIdle = 1234567;
 
-// Built-in words whose common case the inner interpreter carries out itself, with the
-// same effects as the call (core/inline_ops.h); every other case (missing operands, an
-// invalid address, a full stack, tracing, compiling) goes through the word's handler.
+// Built-in words whose common case the engines carry out themselves, with the same
+// effects as the call (core/inline_ops.h for the reference engine, which leaves those
+// after kRecurse to their handlers; core/fast_engine.cpp); every other case (missing
+// operands, an invalid address, a full stack, tracing, compiling) goes through the
+// word's handler.
 enum class InlineOp : std::uint8_t {
   kNone,
   kNop,
@@ -85,6 +88,24 @@ enum class InlineOp : std::uint8_t {
   kRunLoop,
   kPlusRunLoop,
   kRecurse,
+  kNip,
+  kTuck,
+  kTwoDup,
+  kTwoDrop,
+  kPick,
+  kZeroGreater,
+  kTwoStar,
+  kNegate,
+  kCells,
+  kCellPlus,
+  kPlusStore,
+  kRunDo,
+};
+
+struct FastCode;
+// Frees a word's threaded code (core/fast_code.cpp).
+struct FastCodeDeleter {
+  void operator()(FastCode* code) const;
 };
 
 struct Word {
@@ -98,6 +119,12 @@ struct Word {
   InlineOp op = InlineOp::kNone;
   // The word's execution token, issued when first asked for (0 until then).
   Cell xt = 0;
+  // The fast engine's threaded code of the word, compiled at its first run.
+  std::unique_ptr<FastCode, FastCodeDeleter> fast;
+  // Counts the changes made to the elements of finished words (an operand rewritten):
+  // threaded code compiled before the last change is stale.
+  static inline std::uint64_t code_epoch = 1;
+  static void CodeChanged() { ++code_epoch; }
 
   Word() = default;
   explicit Word(std::string n) : name(std::move(n)) {}

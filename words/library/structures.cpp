@@ -54,6 +54,7 @@ void CloseField(Interpreter& in, const std::string& name, Word* structure, Field
   if (shape == FieldShape::kArray) in.CompileWordCall(in.dictionary.FindWord("+"));
   in.FinishWord();
   size.value = static_cast<Cell>(static_cast<UCell>(offset) + element_size * count);
+  Word::CodeChanged();
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// Threaded code of the fast engine: one op per element of a word, compiled lazily at the
+// word's first run, with its handler, callee, branch target or loop cells resolved. An op
+// may stand for a run of elements (a superinstruction); the elements inside the run keep
+// ops of their own, so a branch may still land between them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/forward.h"
+
+namespace forth {
+
+// Every op of the fast engine. One list makes the enum and the dispatch table.
+#define FORTH_FAST_OPS(X)                                                                   \
+  /* control */                                                                             \
+  X(Handover)     /* the element runs in the reference engine */                            \
+  X(End)          /* the word ends: back to the caller */                                   \
+  X(Push)         /* a Literal, StringLiteral or ValueSet element */                        \
+  X(Call)         /* a compiled word */                                                     \
+  X(Recurse)      /* the running word again, as a call nested in recurse's */               \
+  X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
+  X(CallValue)    /* a word whose only element pushes a cell (constant, variable, create) */ \
+  X(Jump)         /* Literal(T) runelse/runrepeat/runagain, forward */                      \
+  X(JumpBack)     /* the same, backward */                                                  \
+  X(BranchZero)   /* Literal(Y) Literal(X) runif, Literal(T) rununtil/runwhile, forward */  \
+  X(BranchZeroBack)                                                                         \
+  X(DupBranchZero)   /* dup Literal(T) runwhile */                                          \
+  X(DoEntry)         /* Literal(e) ValueSet ValueSet rundo, on idle loop cells */           \
+  X(Loop)            /* Literal(d) runloop */                                               \
+  X(PlusLoop)        /* Literal(d) +runloop */                                              \
+  X(LoopIndex)       /* Literal(d) runi / runj */                                           \
+  X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
+  /* data stack */                                                                          \
+  X(Nop) X(Dup) X(Drop) X(Swap) X(Over) X(Rot) X(Nip) X(Tuck) X(TwoDup) X(TwoDrop)          \
+  X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
+  X(DropLit)   /* drop Literal(v) */                                                        \
+  /* arithmetic and comparison */                                                           \
+  X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
+  X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \
+  X(ZeroEquals) X(ZeroLess) X(ZeroGreater) X(OnePlus) X(OneMinus) X(TwoStar) X(Negate)      \
+  X(Cells) X(CellPlus)                                                                      \
+  X(PlusLit) X(MinusLit) X(StarLit) X(AndLit) X(OrLit) X(XorLit)  /* Literal(v) op */       \
+  X(LessLit) X(GreaterLit) X(EqualsLit) X(NotEqualsLit)                                     \
+  /* comparison followed by if */                                                           \
+  X(LessBranch) X(GreaterBranch) X(EqualsBranch) X(NotEqualsBranch)                         \
+  X(LessLitBranch) X(GreaterLitBranch) X(EqualsLitBranch) X(NotEqualsLitBranch)             \
+  X(DupLessLitBranch) X(DupGreaterLitBranch) X(DupEqualsLitBranch) X(DupNotEqualsLitBranch) \
+  /* memory */                                                                              \
+  X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)
+
+enum class FastOpCode : std::uint8_t {
+#define FORTH_FAST_ENUM(name) k##name,
+  FORTH_FAST_OPS(FORTH_FAST_ENUM)
+#undef FORTH_FAST_ENUM
+      kCount
+};
+
+// The check an op makes before its body, when what comes before it does not prove it.
+enum class FastCheck : std::uint8_t {
+  kNone,
+  kDepth,  // the data stack holds the cells the ops up to the next check take
+  kFull,   // the same, and room for the cells they may push
+};
+
+struct FastOp {
+  const void* label = nullptr;  // what the dispatch jumps to: the check or the body
+  const void* body = nullptr;   // the op's body
+  const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction)
+  const struct FastOp* target = nullptr;  // branch target: the op after the target element
+  union {
+    Cell value;
+    Word* word;
+    Cell* cell;
+  } a{};
+  union {
+    Cell value;
+    Cell* cell;
+  } b{};
+  std::uint32_t index = 0;  // the element index
+  // The element whose call record was popped last when this op starts, or -1 when no
+  // call element comes before it in the word (the caller's, or what was there before).
+  std::int32_t last_call = -1;
+  std::uint32_t need = 0;  // data cells the check verifies: what the ops from here take
+  // The least data depth that the ops from here rely on (proved by the code before, or by
+  // this op's check): the fast engine may start here only with as many cells. UINT32_MAX:
+  // never (the op is not reached from the word's start).
+  std::uint32_t bound = 0;
+  FastOpCode code = FastOpCode::kHandover;
+  FastCheck check = FastCheck::kNone;
+};
+
+// A word's threaded code: one op per element and an End op.
+struct FastCode {
+  std::uint64_t epoch = 0;  // Word::code_epoch when it was compiled
+  bool linked = false;      // labels filled in
+  std::vector<FastOp> ops;
+};
+
+// Compiles the word's elements into threaded code (labels not yet filled in).
+std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, const Word& word);
+
+// One call nested by the fast engine: the call op and the word it was made from.
+struct FastFrame {
+  const FastOp* call;
+  Word* word;
+};
+
+// Room on the data stack that checks keep free: straight-line code between two checks
+// pushes fewer cells than this.
+inline constexpr std::size_t kFastRoom = 1024;
+// A block of straight-line ops is split after this many, so that it pushes fewer than
+// kFastRoom cells.
+inline constexpr std::uint32_t kFastBlockSpan = 128;
+
+}  // namespace forth

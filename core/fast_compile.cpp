@@ -1,0 +1,486 @@
+// Compiling a word's elements into the fast engine's threaded code: one op per element,
+// superinstructions for common runs of elements, branch targets and loop cells resolved,
+// and the data-stack checks placed where the code before an op does not prove them.
+#include <algorithm>
+#include <climits>
+
+#include "core/fast_code.h"
+#include "core/interpreter.h"
+
+namespace forth {
+
+void FastCodeDeleter::operator()(FastCode* code) const { delete code; }
+
+namespace {
+
+using Op = FastOpCode;
+
+// What an op does to the data depth, for placing the checks.
+struct Shape {
+  std::uint32_t need = 0;  // cells the op takes
+  int delta = 0;           // depth change when it falls through
+  int branch_delta = 0;    // depth change when it branches
+  bool barrier = false;    // the depth afterwards is unknown (calls, handlers)
+  bool falls_through = true;
+};
+
+Shape ShapeOf(const FastOp& op) {
+  auto s = [](std::uint32_t need, int delta) {
+    Shape shape;
+    shape.need = need;
+    shape.delta = shape.branch_delta = delta;
+    return shape;
+  };
+  switch (op.code) {
+    case Op::kHandover:
+    case Op::kEnd: {
+      Shape shape;
+      shape.falls_through = false;
+      return shape;
+    }
+    case Op::kCall:
+    case Op::kRecurse:
+    case Op::kCallBuiltin: {
+      Shape shape;
+      shape.barrier = true;
+      return shape;
+    }
+    case Op::kJump:
+    case Op::kJumpBack: {
+      Shape shape;
+      shape.falls_through = false;
+      return shape;
+    }
+    case Op::kPush:
+    case Op::kCallValue:
+    case Op::kLoopIndex:
+      return s(0, 1);
+    case Op::kNop:
+    case Op::kLoop:
+      return s(0, 0);
+    case Op::kDup:
+    case Op::kOver:
+    case Op::kTuck:
+      return s(op.code == Op::kDup ? 1 : 2, 1);
+    case Op::kDrop:
+    case Op::kBranchZero:
+    case Op::kBranchZeroBack:
+    case Op::kPlusLoop:
+      return s(1, -1);
+    case Op::kSwap:
+      return s(2, 0);
+    case Op::kRot:
+      return s(3, 0);
+    case Op::kNip:
+      return s(2, -1);
+    case Op::kTwoDup:
+      return s(2, 2);
+    case Op::kTwoDrop:
+    case Op::kDoEntry:
+    case Op::kStore:
+    case Op::kCStore:
+    case Op::kPlusStore:
+    case Op::kLessBranch:
+    case Op::kGreaterBranch:
+    case Op::kEqualsBranch:
+    case Op::kNotEqualsBranch:
+      return s(2, -2);
+    case Op::kPickLit:
+      return s(static_cast<std::uint32_t>(op.a.value) + 1, 1);
+    case Op::kPlus:
+    case Op::kMinus:
+    case Op::kStar:
+    case Op::kAnd:
+    case Op::kOr:
+    case Op::kXor:
+    case Op::kLess:
+    case Op::kGreater:
+    case Op::kEquals:
+    case Op::kNotEquals:
+      return s(2, -1);
+    case Op::kLessLitBranch:
+    case Op::kGreaterLitBranch:
+    case Op::kEqualsLitBranch:
+    case Op::kNotEqualsLitBranch:
+      return s(1, -1);
+    default:
+      // One cell in, one out: unary operations, literal operations, fetches, dup-branches.
+      return s(1, 0);
+  }
+}
+
+struct Compiler {
+  Interpreter& in;
+  const std::vector<Element>& body;
+  std::vector<FastOp>& ops;
+  std::uint32_t n;
+
+  const Element* At(std::uint64_t k) const { return k < n ? &body[static_cast<std::size_t>(k)] : nullptr; }
+  bool IsCall(std::uint64_t k) const {
+    const Element* e = At(k);
+    return e && (e->kind == ElementKind::kWordCall || e->kind == ElementKind::kMethodCall);
+  }
+  // The inline operation of a call element of a built-in word, or kNone.
+  InlineOp InlineAt(std::uint64_t k) const {
+    const Element* e = At(k);
+    if (!e || e->kind != ElementKind::kWordCall || !e->word->primitive) return InlineOp::kNone;
+    return e->word->op;
+  }
+  bool LiteralAt(std::uint64_t k, Cell& value) const {
+    const Element* e = At(k);
+    if (!e || e->kind != ElementKind::kLiteral) return false;
+    value = e->value;
+    return true;
+  }
+  // The op that runs after a branch to element t (which continues after t), or nullptr
+  // when the branch must be left to the reference engine: t must be a call element, so
+  // that the record popped last is the same whether the branch was taken or not.
+  const FastOp* Target(Cell t) const {
+    if (t < 0 || !IsCall(static_cast<UCell>(t))) return nullptr;
+    return &ops[static_cast<std::size_t>(t) + 1];
+  }
+  // The host storage of the loop cell at element k, or nullptr when it is none.
+  Cell* LoopCell(Cell k) const {
+    const Element* e = k < 0 ? nullptr : At(static_cast<UCell>(k));
+    if (!e || e->kind != ElementKind::kValueSet || !in.memory.Valid(e->value, 4)) return nullptr;
+    return in.memory.HostCell(e->value);
+  }
+
+  void Set(FastOp& op, Op code, std::uint32_t span) {
+    op.code = code;
+    op.next = &ops[op.index + span];
+  }
+
+  // A comparison's op family: 0 <, 1 >, 2 =, 3 <>; -1 for none.
+  static int ComparisonOf(InlineOp op) {
+    switch (op) {
+      case InlineOp::kLess: return 0;
+      case InlineOp::kGreater: return 1;
+      case InlineOp::kEquals: return 2;
+      case InlineOp::kNotEquals: return 3;
+      default: return -1;
+    }
+  }
+  // The branch of `Literal(Y) Literal(X) runif` at element k, taken on a false flag:
+  // the target op, or nullptr when it cannot run here.
+  const FastOp* IfTarget(std::uint32_t k) const {
+    Cell y = 0;
+    Cell x = 0;
+    if (!LiteralAt(k, y) || !LiteralAt(k + 1, x) || InlineAt(k + 2) != InlineOp::kRunIf) return nullptr;
+    if (0 < y && y < x) return Target(y);
+    if (x > 0) return Target(x);
+    return &ops[k + 3];
+  }
+
+  bool LiteralFusion(FastOp& op, Cell v) {
+    const std::uint32_t k = op.index;
+    InlineOp following = InlineAt(k + 1);
+    static const Op kLitOps[] = {Op::kLessLit, Op::kGreaterLit, Op::kEqualsLit, Op::kNotEqualsLit};
+    static const Op kLitBranches[] = {Op::kLessLitBranch, Op::kGreaterLitBranch, Op::kEqualsLitBranch,
+                                      Op::kNotEqualsLitBranch};
+    op.a.value = v;
+    if (int c = ComparisonOf(following); c >= 0) {
+      if (const FastOp* target = IfTarget(k + 2)) {
+        Set(op, kLitBranches[c], 5);
+        op.target = target;
+      } else {
+        Set(op, kLitOps[c], 2);
+      }
+      return true;
+    }
+    switch (following) {
+      case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
+      case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
+      case InlineOp::kStar: Set(op, Op::kStarLit, 2); return true;
+      case InlineOp::kAnd: Set(op, Op::kAndLit, 2); return true;
+      case InlineOp::kOr: Set(op, Op::kOrLit, 2); return true;
+      case InlineOp::kXor: Set(op, Op::kXorLit, 2); return true;
+      case InlineOp::kPick:
+        if (v <= 0 || v > 1000) return false;
+        Set(op, Op::kPickLit, 2);
+        return true;
+      case InlineOp::kRunElse:
+        if (const FastOp* target = Target(v)) {
+          Set(op, target->index <= k ? Op::kJumpBack : Op::kJump, 2);
+          op.target = target;
+          return true;
+        }
+        return false;
+      case InlineOp::kRunUntil:
+        if (const FastOp* target = Target(v)) {
+          Set(op, target->index <= k ? Op::kBranchZeroBack : Op::kBranchZero, 2);
+          op.target = target;
+          return true;
+        }
+        return false;
+      case InlineOp::kRunI: {
+        Cell* cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 1));
+        if (cell == nullptr) return false;
+        op.a.cell = cell;
+        Set(op, InlineAt(k + 2) == InlineOp::kPlus ? Op::kLoopIndexPlus : Op::kLoopIndex,
+            InlineAt(k + 2) == InlineOp::kPlus ? 3 : 2);
+        return true;
+      }
+      case InlineOp::kRunLoop:
+      case InlineOp::kPlusRunLoop: {
+        Cell* index_cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 1));
+        Cell* limit_cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 2));
+        const FastOp* target = Target(v);
+        if (!index_cell || !limit_cell || !target) return false;
+        op.a.cell = index_cell;
+        op.b.cell = limit_cell;
+        op.target = target;
+        Set(op, following == InlineOp::kRunLoop ? Op::kLoop : Op::kPlusLoop, 2);
+        return true;
+      }
+      default:
+        break;
+    }
+    if (const FastOp* target = IfTarget(k)) {
+      Set(op, Op::kBranchZero, 3);
+      op.target = target;
+      return true;
+    }
+    // Literal(e) ValueSet(limit) ValueSet(index) rundo
+    if (InlineAt(k + 3) == InlineOp::kRunDo) {
+      Cell* limit_cell = LoopCell(static_cast<Cell>(k + 1));
+      Cell* index_cell = LoopCell(static_cast<Cell>(k + 2));
+      if (limit_cell && index_cell) {
+        op.a.cell = index_cell;
+        op.b.cell = limit_cell;
+        Set(op, Op::kDoEntry, 4);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool BuiltinFusion(FastOp& op, InlineOp inline_op) {
+    const std::uint32_t k = op.index;
+    Cell v = 0;
+    if (inline_op == InlineOp::kDup) {
+      // dup Literal(v) compare if
+      if (LiteralAt(k + 1, v)) {
+        if (int c = ComparisonOf(InlineAt(k + 2)); c >= 0) {
+          if (const FastOp* target = IfTarget(k + 3)) {
+            static const Op kOps[] = {Op::kDupLessLitBranch, Op::kDupGreaterLitBranch, Op::kDupEqualsLitBranch,
+                                      Op::kDupNotEqualsLitBranch};
+            op.a.value = v;
+            op.target = target;
+            Set(op, kOps[c], 6);
+            return true;
+          }
+        }
+        // dup Literal(T) runwhile, forward
+        if (InlineAt(k + 2) == InlineOp::kRunUntil) {
+          const FastOp* target = Target(v);
+          if (target && target->index > k) {
+            op.target = target;
+            Set(op, Op::kDupBranchZero, 3);
+            return true;
+          }
+        }
+      }
+      return false;
+    }
+    if (int c = ComparisonOf(inline_op); c >= 0) {
+      if (const FastOp* target = IfTarget(k + 1)) {
+        static const Op kOps[] = {Op::kLessBranch, Op::kGreaterBranch, Op::kEqualsBranch, Op::kNotEqualsBranch};
+        op.target = target;
+        Set(op, kOps[c], 4);
+        return true;
+      }
+      return false;
+    }
+    if (inline_op == InlineOp::kDrop && LiteralAt(k + 1, v)) {
+      op.a.value = v;
+      Set(op, Op::kDropLit, 2);
+      return true;
+    }
+    return false;
+  }
+
+  // The op of a built-in word on its own, or kCallBuiltin.
+  static Op SingleOp(InlineOp op) {
+    switch (op) {
+      case InlineOp::kNop: return Op::kNop;
+      case InlineOp::kDup: return Op::kDup;
+      case InlineOp::kDrop: return Op::kDrop;
+      case InlineOp::kSwap: return Op::kSwap;
+      case InlineOp::kOver: return Op::kOver;
+      case InlineOp::kRot: return Op::kRot;
+      case InlineOp::kNip: return Op::kNip;
+      case InlineOp::kTuck: return Op::kTuck;
+      case InlineOp::kTwoDup: return Op::kTwoDup;
+      case InlineOp::kTwoDrop: return Op::kTwoDrop;
+      case InlineOp::kPlus: return Op::kPlus;
+      case InlineOp::kMinus: return Op::kMinus;
+      case InlineOp::kStar: return Op::kStar;
+      case InlineOp::kAnd: return Op::kAnd;
+      case InlineOp::kOr: return Op::kOr;
+      case InlineOp::kXor: return Op::kXor;
+      case InlineOp::kLess: return Op::kLess;
+      case InlineOp::kGreater: return Op::kGreater;
+      case InlineOp::kEquals: return Op::kEquals;
+      case InlineOp::kNotEquals: return Op::kNotEquals;
+      case InlineOp::kZeroEquals: return Op::kZeroEquals;
+      case InlineOp::kZeroLess: return Op::kZeroLess;
+      case InlineOp::kZeroGreater: return Op::kZeroGreater;
+      case InlineOp::kOnePlus: return Op::kOnePlus;
+      case InlineOp::kOneMinus: return Op::kOneMinus;
+      case InlineOp::kTwoStar: return Op::kTwoStar;
+      case InlineOp::kNegate: return Op::kNegate;
+      case InlineOp::kCells: return Op::kCells;
+      case InlineOp::kCellPlus: return Op::kCellPlus;
+      case InlineOp::kFetch: return Op::kFetch;
+      case InlineOp::kStore: return Op::kStore;
+      case InlineOp::kCFetch: return Op::kCFetch;
+      case InlineOp::kCStore: return Op::kCStore;
+      case InlineOp::kPlusStore: return Op::kPlusStore;
+      default: return Op::kCallBuiltin;
+    }
+  }
+
+  void Translate(FastOp& op) {
+    const Element& e = body[op.index];
+    Set(op, Op::kHandover, 1);
+    switch (e.kind) {
+      case ElementKind::kLiteral:
+        if (LiteralFusion(op, e.value)) return;
+        [[fallthrough]];
+      case ElementKind::kStringLiteral:
+      case ElementKind::kValueSet:
+        op.a.value = e.value;
+        Set(op, Op::kPush, 1);
+        return;
+      case ElementKind::kWordCall: {
+        Word* callee = e.word;
+        op.a.word = callee;
+        if (callee->primitive) {
+          if (callee->op == InlineOp::kRecurse) {
+            op.target = &ops[0];
+            Set(op, Op::kRecurse, 1);
+          } else if (!BuiltinFusion(op, callee->op)) {
+            op.a.word = callee;
+            Set(op, SingleOp(callee->op), 1);
+          }
+          return;
+        }
+        if (callee->elements.size() == 1) {
+          ElementKind kind = callee->elements[0].kind;
+          if (kind == ElementKind::kLiteral || kind == ElementKind::kStringLiteral || kind == ElementKind::kValueSet) {
+            op.a.value = callee->elements[0].value;
+            Set(op, Op::kCallValue, 1);
+            return;
+          }
+        }
+        Set(op, Op::kCall, 1);
+        return;
+      }
+      default:
+        return;  // handed over: primitives of does-parts, method calls, class data
+    }
+  }
+
+  // Places the checks: a forward analysis of the least data depth at each op, over all
+  // branches, repeated until it settles. An op gets a check where that depth does not
+  // cover what it takes; the check then covers the ops that follow it in a straight line.
+  void PlaceChecks() {
+    constexpr std::uint32_t kUnreached = UINT32_MAX;
+    std::vector<Shape> shapes(n + 1);
+    for (std::uint32_t k = 0; k <= n; ++k) shapes[k] = ShapeOf(ops[k]);
+    // What a check at op k verifies: the cells taken along the straight line from k.
+    std::vector<std::uint32_t> chain(n + 1, 0);
+    for (std::uint32_t k = n + 1; k-- > 0;) {
+      const Shape& s = shapes[k];
+      std::uint32_t need = s.need;
+      const FastOp* next = ops[k].next;
+      if (s.falls_through && !s.barrier && next && next->index > k && next->index <= n) {
+        std::int64_t after = static_cast<std::int64_t>(chain[next->index]) - s.delta;
+        need = static_cast<std::uint32_t>(std::max<std::int64_t>(need, after));
+      }
+      chain[k] = need;
+    }
+    std::vector<std::uint32_t> least(n + 1, kUnreached);
+    least[0] = 0;
+    bool settled = false;
+    for (int pass = 0; pass < 64 && !settled; ++pass) {
+      settled = true;
+      auto flow = [&](const FastOp* to, std::int64_t depth) {
+        if (to == nullptr) return;
+        std::uint32_t d = static_cast<std::uint32_t>(std::max<std::int64_t>(depth, 0));
+        if (d < least[to->index]) {
+          least[to->index] = d;
+          settled = false;
+        }
+      };
+      for (std::uint32_t k = 0; k <= n; ++k) {
+        if (least[k] == kUnreached) continue;
+        const Shape& s = shapes[k];
+        std::uint32_t depth = least[k] < s.need ? std::max(least[k], chain[k]) : least[k];
+        if (s.barrier) {
+          flow(ops[k].next, 0);
+        } else {
+          if (s.falls_through) flow(ops[k].next, static_cast<std::int64_t>(depth) + s.delta);
+          flow(ops[k].target, static_cast<std::int64_t>(depth) + s.branch_delta);
+        }
+      }
+    }
+    const bool long_word = n > kFastBlockSpan;
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      FastOp& op = ops[k];
+      if (!settled) {
+        // No proof: every op checks what it takes itself.
+        op.need = shapes[k].need;
+        op.check = op.need > 0 ? FastCheck::kDepth : FastCheck::kNone;
+        op.bound = UINT32_MAX;
+        continue;
+      }
+      if (least[k] == kUnreached) {
+        op.need = chain[k];
+        op.check = chain[k] > 0 ? FastCheck::kDepth : FastCheck::kNone;
+        op.bound = UINT32_MAX;
+        continue;
+      }
+      bool checked = least[k] < shapes[k].need;
+      op.need = checked ? chain[k] : 0;
+      op.check = checked ? FastCheck::kDepth : FastCheck::kNone;
+      op.bound = checked ? std::max(least[k], chain[k]) : least[k];
+    }
+    if (long_word) {
+      // Straight-line code pushes at most two cells per element: in a long word, a check
+      // of the room every so many elements and at every branch target keeps it bounded.
+      std::vector<bool> targets(n + 1, false);
+      for (std::uint32_t k = 0; k <= n; ++k) {
+        if (ops[k].target) targets[ops[k].target->index] = true;
+      }
+      for (std::uint32_t k = 0; k <= n; ++k) {
+        if (k % (kFastBlockSpan / 2) == 0 || targets[k]) ops[k].check = FastCheck::kFull;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, const Word& word) {
+  auto code = std::make_unique<FastCode>();
+  code->epoch = Word::code_epoch;
+  const std::uint32_t n = static_cast<std::uint32_t>(word.elements.size());
+  code->ops.resize(static_cast<std::size_t>(n) + 1);
+  Compiler compiler{in, word.elements, code->ops, n};
+  std::int32_t last_call = -1;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    FastOp& op = code->ops[k];
+    op.index = k;
+    op.last_call = last_call;
+    if (k < n && compiler.IsCall(k)) last_call = static_cast<std::int32_t>(k);
+  }
+  for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
+  code->ops[n].code = FastOpCode::kEnd;
+  code->ops[n].next = nullptr;
+  compiler.PlaceChecks();
+  return code;
+}
+
+}  // namespace forth

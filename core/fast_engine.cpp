@@ -1,0 +1,541 @@
+// The fast engine: runs a word's threaded code with labels-as-values dispatch, the top of
+// the data stack in a local, and checks proved once at compile time. It shares all state
+// with the reference engine (the element loop) and hands over to it, rebuilding its
+// activations, wherever it would differ: an element it does not run itself, a failed
+// check, a handler that moved return records or asked for a word, tracing, compiling, an
+// interrupt. The return stack is exact in both engines; the record popped last and the
+// current position are written only where something can read them.
+//
+//   return stack                  engine frames (this run's, above the caller's)
+//   +---------------+             +-------------------------+
+//   | {nop, 0} base |             | {call op in sq, sq}      |  <- the bottom word is
+//   | {sq, 1}       | <---------- +-------------------------+     the reference engine's
+//   +---------------+   pushed by the call op; checked when the callee returns
+#include <cstring>
+
+#include "core/fast_code.h"
+#include "core/interpreter.h"
+
+namespace forth {
+
+namespace {
+
+inline Cell Wrap(UCell value) { return static_cast<Cell>(value); }
+inline UCell U(Cell value) { return static_cast<UCell>(value); }
+
+// The engine's nesting, so that stale code is freed only when no run can point into it.
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+FastCode* Interpreter::FastCodeFor(Word& word, const void* const* bodies, const void* const* checks) {
+  FastCode* code = word.fast.get();
+  if (code != nullptr && code->epoch == Word::code_epoch) return code;
+  try {
+    std::unique_ptr<FastCode> fresh = CompileFastCode(*this, word);
+    for (FastOp& op : fresh->ops) {
+      op.body = bodies[static_cast<int>(op.code)];
+      op.label = op.check == FastCheck::kNone ? op.body : checks[static_cast<int>(op.check)];
+    }
+    fresh->linked = true;
+    if (word.fast) stale_codes_.push_back(std::move(word.fast));
+    word.fast.reset(fresh.release());
+    return word.fast.get();
+  } catch (const std::exception&) {
+    // No room for the code: the reference engine runs the word.
+    return nullptr;
+  }
+}
+
+void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op, Word* word) {
+  for (;;) {
+    if (op->last_call >= 0) {
+      last_popped = {word, op->last_call};
+      return;
+    }
+    // No call before op in its word: the record popped before the word was entered.
+    if (top == bottom) return;
+    --top;
+    op = top->call;
+    word = top->word;
+  }
+}
+
+void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word) {
+  bool force = activations_.Top().force;
+  for (const FastFrame* frame = bottom; frame != top; ++frame) {
+    Word* callee = frame + 1 != top ? frame[1].word : word;
+    bool by_recurse = frame->call->code == FastOpCode::kRecurse;
+    force = callee->Immediate() || (!by_recurse && force);
+    activations_.Push({callee, callee, force, true, true, by_recurse ? frame->call->a.word : nullptr});
+  }
+  fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom));
+}
+
+Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
+#define FORTH_FAST_LABEL(name) &&op_##name,
+  static const void* const kBodies[] = {FORTH_FAST_OPS(FORTH_FAST_LABEL)};
+#undef FORTH_FAST_LABEL
+  static const void* const kChecks[] = {nullptr, &&check_depth, &&check_full};
+
+  if (fast_depth_ == 0) stale_codes_.clear();
+  Word* w = activations_.Top().word;
+  FastCode* code = FastCodeFor(*w, kBodies, kChecks);
+  if (code == nullptr || index >= code->ops.size()) return FastExit::kDeclined;
+  const FastOp* ip = &code->ops[index];
+
+  Cell* const dbase = data.Bottom();
+  Cell* const dlimit = data.Limit() - kFastRoom;
+  Cell* sp = data.TopPointer();
+  ReturnRecord* rsp = returns.TopPointer();
+  ReturnRecord* const rlimit = returns.Limit();
+  FastFrame* const fbase = fast_frames_.TopPointer();
+  FastFrame* fsp = fbase;
+  FastFrame* const flimit = fast_frames_.Limit();
+  const Cell* const state = state_cell_;
+  const std::uint64_t epoch = Word::code_epoch;
+  // Starting in the middle of a word needs the depth the code relies on there, and the
+  // record popped last that its position implies.
+  if (ip->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < ip->bound || sp > dlimit) {
+    return FastExit::kDeclined;
+  }
+  if (ip->last_call >= 0 && (last_popped.word != w || last_popped.index != ip->last_call)) {
+    return FastExit::kDeclined;
+  }
+  DepthGuard guard(fast_depth_);
+  Cell tos = sp[-1];
+
+#define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
+#define DISPATCH() goto* ip->label
+#define NEXT()       \
+  do {               \
+    ip = ip->next;   \
+    goto* ip->label; \
+  } while (0)
+#define SYNC()                           \
+  do {                                   \
+    sp[-1] = tos;                        \
+    data.SetTopPointer(sp);              \
+    returns.SetTopPointer(rsp);          \
+    fast_frames_.SetTopPointer(fsp);     \
+  } while (0)
+#define BINARY(name, expression) \
+  op_##name : {                  \
+    Cell a = sp[-2];             \
+    Cell b = tos;                \
+    tos = (expression);          \
+    --sp;                        \
+    NEXT();                      \
+  }
+#define UNARY(name, expression) \
+  op_##name : {                 \
+    Cell a = tos;               \
+    tos = (expression);         \
+    NEXT();                     \
+  }
+#define WITH_LITERAL(name, expression) \
+  op_##name : {                        \
+    Cell a = tos;                      \
+    Cell b = ip->a.value;              \
+    tos = (expression);                \
+    NEXT();                            \
+  }
+// A comparison followed by if: a false flag takes the branch.
+#define BRANCH2(name, expression) \
+  op_##name : {                   \
+    Cell a = sp[-2];              \
+    Cell b = tos;                 \
+    sp -= 2;                      \
+    tos = sp[-1];                 \
+    if (expression) NEXT();       \
+    ip = ip->target;              \
+    DISPATCH();                   \
+  }
+#define BRANCH_LITERAL(name, expression) \
+  op_##name : {                          \
+    Cell a = tos;                        \
+    Cell b = ip->a.value;                \
+    --sp;                                \
+    tos = sp[-1];                        \
+    if (expression) NEXT();              \
+    ip = ip->target;                     \
+    DISPATCH();                          \
+  }
+#define DUP_BRANCH_LITERAL(name, expression) \
+  op_##name : {                              \
+    Cell a = tos;                            \
+    Cell b = ip->a.value;                    \
+    if (expression) NEXT();                  \
+    ip = ip->target;                         \
+    DISPATCH();                              \
+  }
+// A branch back: the loop polls for an interrupt and keeps room on the data stack; the
+// branch is taken either way, so a hand-over happens at its target.
+#define BRANCH_BACK()                                    \
+  do {                                                   \
+    ip = ip->target;                                     \
+    if (FAST_INTERRUPTED() || sp > dlimit) goto handover; \
+    DISPATCH();                                          \
+  } while (0)
+
+  try {
+    DISPATCH();
+
+  check_depth:
+    if (static_cast<std::size_t>(sp - dbase) < ip->need) goto handover;
+    goto* ip->body;
+  check_full:
+    if (static_cast<std::size_t>(sp - dbase) < ip->need || sp > dlimit) goto handover;
+    goto* ip->body;
+
+  op_Handover:
+    goto handover;
+
+  op_End:
+    // The bottom word's end belongs to the reference engine; a nested one returns if its
+    // record is still the one its call pushed.
+    if (fsp == fbase) goto handover;
+    if (rsp[-1].word != fsp[-1].word || rsp[-1].index != static_cast<Cell>(fsp[-1].call->index) || sp > dlimit) {
+      goto handover;
+    }
+    --rsp;
+    --fsp;
+    w = fsp->word;
+    ip = fsp->call->next;
+    DISPATCH();
+
+  op_Push:
+    sp[-1] = tos;
+    tos = ip->a.value;
+    ++sp;
+    NEXT();
+
+  op_Call: {
+    Word* callee = ip->a.word;
+    FastCode* callee_code = callee->fast.get();
+    if (callee_code == nullptr || callee_code->epoch != epoch) [[unlikely]] {
+      callee_code = FastCodeFor(*callee, kBodies, kChecks);
+      if (callee_code == nullptr) goto handover;
+    }
+    if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+    rsp->word = w;
+    rsp->index = static_cast<Cell>(ip->index);
+    ++rsp;
+    fsp->call = ip;
+    fsp->word = w;
+    ++fsp;
+    w = callee;
+    ip = callee_code->ops.data();
+    DISPATCH();
+  }
+
+  op_Recurse:
+    if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+    rsp->word = w;
+    rsp->index = static_cast<Cell>(ip->index);
+    ++rsp;
+    fsp->call = ip;
+    fsp->word = w;
+    ++fsp;
+    ip = ip->target;
+    DISPATCH();
+
+  op_CallValue:
+    // The call's record goes on and off the return stack, which must have room for it.
+    if (rsp == rlimit) goto handover;
+    sp[-1] = tos;
+    tos = ip->a.value;
+    ++sp;
+    NEXT();
+
+  op_CallBuiltin: {
+    Word* callee = ip->a.word;
+    if (rsp == rlimit) goto handover;
+    if (ip->last_call >= 0) {
+      last_popped = {w, ip->last_call};
+    } else {
+      FastLastPopped(fbase, fsp, ip, w);
+    }
+    rsp->word = w;
+    rsp->index = static_cast<Cell>(ip->index);
+    ++rsp;
+    SYNC();
+    current_position = {callee, 0};
+    fast_callee = callee;
+    callee->primitive(*this);
+    sp = data.TopPointer();
+    tos = sp[-1];
+    rsp = returns.TopPointer();
+    if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
+        sp > dlimit || rsp[-1].word != w || rsp[-1].index != static_cast<Cell>(ip->index)) [[unlikely]] {
+      goto after_handler;
+    }
+    fast_callee = nullptr;
+    --rsp;
+    NEXT();
+  }
+
+  op_Jump:
+    ip = ip->target;
+    DISPATCH();
+  op_JumpBack:
+    BRANCH_BACK();
+
+  op_BranchZero: {
+    Cell flag = tos;
+    --sp;
+    tos = sp[-1];
+    if (flag != 0) NEXT();
+    ip = ip->target;
+    DISPATCH();
+  }
+  op_BranchZeroBack: {
+    Cell flag = tos;
+    --sp;
+    tos = sp[-1];
+    if (flag != 0) NEXT();
+    BRANCH_BACK();
+  }
+  op_DupBranchZero:
+    if (tos != 0) NEXT();
+    ip = ip->target;
+    DISPATCH();
+
+  op_DoEntry: {
+    // ( limit start -- ) on idle loop cells; a busy loop is the reference engine's.
+    Cell* index_cell = ip->a.cell;
+    Cell* limit_cell = ip->b.cell;
+    if (*index_cell != kLoopIdle || *limit_cell != kLoopIdle) goto handover;
+    *index_cell = tos;
+    *limit_cell = sp[-2];
+    sp -= 2;
+    tos = sp[-1];
+    NEXT();
+  }
+  op_Loop: {
+    Cell* index_cell = ip->a.cell;
+    Cell* limit_cell = ip->b.cell;
+    Cell next = Wrap(U(*index_cell) + 1);
+    if (next < *limit_cell) {
+      *index_cell = next;
+      BRANCH_BACK();
+    }
+    *index_cell = *limit_cell = kLoopIdle;
+    NEXT();
+  }
+  op_PlusLoop: {
+    Cell* index_cell = ip->a.cell;
+    Cell* limit_cell = ip->b.cell;
+    Cell current = *index_cell;
+    Cell limit = *limit_cell;
+    if (current == limit) {
+      // An index at the limit ends the loop without taking the step.
+      *index_cell = *limit_cell = kLoopIdle;
+      NEXT();
+    }
+    Cell next = Wrap(U(current) + U(tos));
+    --sp;
+    tos = sp[-1];
+    if (current < limit ? next < limit : next >= limit) {
+      *index_cell = next;
+      BRANCH_BACK();
+    }
+    *index_cell = *limit_cell = kLoopIdle;
+    NEXT();
+  }
+  op_LoopIndex:
+    sp[-1] = tos;
+    tos = *ip->a.cell;
+    ++sp;
+    NEXT();
+  op_LoopIndexPlus:
+    tos = Wrap(U(tos) + U(*ip->a.cell));
+    NEXT();
+
+  op_Nop:
+    NEXT();
+  op_Dup:
+    sp[-1] = tos;
+    ++sp;
+    NEXT();
+  op_Drop:
+    --sp;
+    tos = sp[-1];
+    NEXT();
+  op_Swap: {
+    Cell second = sp[-2];
+    sp[-2] = tos;
+    tos = second;
+    NEXT();
+  }
+  op_Over:
+    sp[-1] = tos;
+    tos = sp[-2];
+    ++sp;
+    NEXT();
+  op_Rot: {
+    Cell x1 = sp[-3];
+    sp[-3] = sp[-2];
+    sp[-2] = tos;
+    tos = x1;
+    NEXT();
+  }
+  op_Nip:
+    --sp;
+    NEXT();
+  op_Tuck: {
+    Cell x = sp[-2];
+    sp[-2] = tos;
+    sp[-1] = x;
+    ++sp;
+    NEXT();
+  }
+  op_TwoDup: {
+    Cell x = sp[-2];
+    sp[-1] = tos;
+    sp[0] = x;
+    sp += 2;
+    NEXT();
+  }
+  op_TwoDrop:
+    sp -= 2;
+    tos = sp[-1];
+    NEXT();
+  op_PickLit:
+    sp[-1] = tos;
+    tos = sp[-1 - ip->a.value];
+    ++sp;
+    NEXT();
+  op_DropLit:
+    tos = ip->a.value;
+    NEXT();
+
+    BINARY(Plus, Wrap(U(a) + U(b)))
+    BINARY(Minus, Wrap(U(a) - U(b)))
+    BINARY(Star, Wrap(U(a) * U(b)))
+    BINARY(And, a & b)
+    BINARY(Or, a | b)
+    BINARY(Xor, a ^ b)
+    BINARY(Less, a < b ? -1 : 0)
+    BINARY(Greater, a > b ? -1 : 0)
+    BINARY(Equals, a == b ? -1 : 0)
+    BINARY(NotEquals, a != b ? -1 : 0)
+    UNARY(ZeroEquals, a == 0 ? -1 : 0)
+    UNARY(ZeroLess, a < 0 ? -1 : 0)
+    UNARY(ZeroGreater, a > 0 ? 1 : 0)
+    UNARY(OnePlus, Wrap(U(a) + 1))
+    UNARY(OneMinus, Wrap(U(a) - 1))
+    UNARY(TwoStar, Wrap(U(a) << 1))
+    UNARY(Negate, Wrap(0u - U(a)))
+    UNARY(Cells, Wrap(U(a) * 4))
+    UNARY(CellPlus, Wrap(U(a) + 4))
+    WITH_LITERAL(PlusLit, Wrap(U(a) + U(b)))
+    WITH_LITERAL(MinusLit, Wrap(U(a) - U(b)))
+    WITH_LITERAL(StarLit, Wrap(U(a) * U(b)))
+    WITH_LITERAL(AndLit, a & b)
+    WITH_LITERAL(OrLit, a | b)
+    WITH_LITERAL(XorLit, a ^ b)
+    WITH_LITERAL(LessLit, a < b ? -1 : 0)
+    WITH_LITERAL(GreaterLit, a > b ? -1 : 0)
+    WITH_LITERAL(EqualsLit, a == b ? -1 : 0)
+    WITH_LITERAL(NotEqualsLit, a != b ? -1 : 0)
+    BRANCH2(LessBranch, a < b)
+    BRANCH2(GreaterBranch, a > b)
+    BRANCH2(EqualsBranch, a == b)
+    BRANCH2(NotEqualsBranch, a != b)
+    BRANCH_LITERAL(LessLitBranch, a < b)
+    BRANCH_LITERAL(GreaterLitBranch, a > b)
+    BRANCH_LITERAL(EqualsLitBranch, a == b)
+    BRANCH_LITERAL(NotEqualsLitBranch, a != b)
+    DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
+    DUP_BRANCH_LITERAL(DupGreaterLitBranch, a > b)
+    DUP_BRANCH_LITERAL(DupEqualsLitBranch, a == b)
+    DUP_BRANCH_LITERAL(DupNotEqualsLitBranch, a != b)
+
+  // Memory: the same checks as the address space's own; an invalid access is the
+  // handler's to report. A store into the interpreter's first cells (the compile state)
+  // hands over after it.
+  op_Fetch:
+    if (!memory.Valid(tos, 4)) goto handover;
+    std::memcpy(&tos, memory.Unchecked(tos), 4);
+    NEXT();
+  op_CFetch:
+    if (!memory.Valid(tos, 1)) goto handover;
+    tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
+    NEXT();
+  op_Store: {
+    Cell address = tos;
+    if (!memory.Valid(address, 4)) goto handover;
+    std::memcpy(memory.Unchecked(address), &sp[-2], 4);
+    sp -= 2;
+    tos = sp[-1];
+    if (U(address) - kAddressBase < 8) goto stored_system_cell;
+    NEXT();
+  }
+  op_CStore: {
+    Cell address = tos;
+    if (!memory.Valid(address, 1)) goto handover;
+    *memory.Unchecked(address) = static_cast<char>(sp[-2]);
+    sp -= 2;
+    tos = sp[-1];
+    if (U(address) - kAddressBase < 8) goto stored_system_cell;
+    NEXT();
+  }
+  op_PlusStore: {
+    Cell address = tos;
+    if (!memory.Valid(address, 4)) goto handover;
+    Cell value;
+    std::memcpy(&value, memory.Unchecked(address), 4);
+    value = Wrap(U(value) + U(sp[-2]));
+    std::memcpy(memory.Unchecked(address), &value, 4);
+    sp -= 2;
+    tos = sp[-1];
+    if (U(address) - kAddressBase < 8) goto stored_system_cell;
+    NEXT();
+  }
+
+  stored_system_cell:
+    ip = ip->next;
+    goto handover;
+
+  handover:
+    // The op at ip has not run: the reference engine runs its element.
+    SYNC();
+    FastLastPopped(fbase, fsp, ip, w);
+    current_position = {w, static_cast<Cell>(ip->index)};
+    FastRebuild(fbase, fsp, w);
+    index = ip->index;
+    return FastExit::kElement;
+
+  after_handler:
+    // The handler of the built-in at ip has returned and its record is still on the
+    // return stack: the reference engine finishes the call.
+    SYNC();
+    FastRebuild(fbase, fsp, w);
+    index = ip->index;
+    return FastExit::kAfterHandler;
+  } catch (...) {
+    // A handler faulted (its record is on the return stack; fast_callee names it). The
+    // stacks are as the handler left them; the reference engine's guard reports it.
+    FastRebuild(fbase, fsp, w);
+    index = ip->index;
+    throw;
+  }
+#undef FAST_INTERRUPTED
+#undef DISPATCH
+#undef NEXT
+#undef SYNC
+#undef BINARY
+#undef UNARY
+#undef WITH_LITERAL
+#undef BRANCH2
+#undef BRANCH_LITERAL
+#undef DUP_BRANCH_LITERAL
+#undef BRANCH_BACK
+}
+
+}  // namespace forth
