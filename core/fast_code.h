@@ -65,8 +65,7 @@ enum class FastCheck : std::uint8_t {
 };
 
 struct FastOp {
-  const void* label = nullptr;  // what the dispatch jumps to: the check or the body
-  const void* body = nullptr;   // the op's body
+  const void* label = nullptr;  // what the dispatch jumps to: the op's body or a check before it
   const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction)
   const struct FastOp* target = nullptr;  // branch target: the op after the target element
   union {

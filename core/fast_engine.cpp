@@ -32,15 +32,12 @@ struct DepthGuard {
 
 }  // namespace
 
-FastCode* Interpreter::FastCodeFor(Word& word, const void* const* bodies, const void* const* checks) {
+FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
   FastCode* code = word.fast.get();
   if (code != nullptr && code->epoch == Word::code_epoch) return code;
   try {
     std::unique_ptr<FastCode> fresh = CompileFastCode(*this, word);
-    for (FastOp& op : fresh->ops) {
-      op.body = bodies[static_cast<int>(op.code)];
-      op.label = op.check == FastCheck::kNone ? op.body : checks[static_cast<int>(op.check)];
-    }
+    for (FastOp& op : fresh->ops) op.label = labels[static_cast<int>(op.check)][static_cast<int>(op.code)];
     fresh->linked = true;
     if (word.fast) stale_codes_.push_back(std::move(word.fast));
     word.fast.reset(fresh.release());
@@ -77,14 +74,22 @@ void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Wor
 }
 
 Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
+  // Each op has three entries: its body, and in front of it the depth check and the room
+  // check that the compiler may place on it.
 #define FORTH_FAST_LABEL(name) &&op_##name,
+#define FORTH_FAST_DEPTH_LABEL(name) &&depth_##name,
+#define FORTH_FAST_FULL_LABEL(name) &&full_##name,
   static const void* const kBodies[] = {FORTH_FAST_OPS(FORTH_FAST_LABEL)};
+  static const void* const kDepthChecks[] = {FORTH_FAST_OPS(FORTH_FAST_DEPTH_LABEL)};
+  static const void* const kFullChecks[] = {FORTH_FAST_OPS(FORTH_FAST_FULL_LABEL)};
+  static const void* const* const kChecks[] = {kBodies, kDepthChecks, kFullChecks};
 #undef FORTH_FAST_LABEL
-  static const void* const kChecks[] = {nullptr, &&check_depth, &&check_full};
+#undef FORTH_FAST_DEPTH_LABEL
+#undef FORTH_FAST_FULL_LABEL
 
   if (fast_depth_ == 0) stale_codes_.clear();
   Word* w = activations_.Top().word;
-  FastCode* code = FastCodeFor(*w, kBodies, kChecks);
+  FastCode* code = FastCodeFor(*w, kChecks);
   if (code == nullptr || index >= code->ops.size()) return FastExit::kDeclined;
   const FastOp* ip = &code->ops[index];
 
@@ -111,6 +116,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
 #define DISPATCH() goto* ip->label
+// The entries of an op: the room check falls into the depth check, which falls into the body.
+#define OP(name)                                                          \
+  full_##name:                                                            \
+  if (sp > dlimit) goto handover;                                         \
+  depth_##name:                                                           \
+  if (static_cast<std::size_t>(sp - dbase) < ip->need) goto handover;     \
+  op_##name:
 #define NEXT()       \
   do {               \
     ip = ip->next;   \
@@ -124,7 +136,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     fast_frames_.SetTopPointer(fsp);     \
   } while (0)
 #define BINARY(name, expression) \
-  op_##name : {                  \
+  OP(name) {                  \
     Cell a = sp[-2];             \
     Cell b = tos;                \
     tos = (expression);          \
@@ -132,13 +144,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     NEXT();                      \
   }
 #define UNARY(name, expression) \
-  op_##name : {                 \
+  OP(name) {                 \
     Cell a = tos;               \
     tos = (expression);         \
     NEXT();                     \
   }
 #define WITH_LITERAL(name, expression) \
-  op_##name : {                        \
+  OP(name) {                        \
     Cell a = tos;                      \
     Cell b = ip->a.value;              \
     tos = (expression);                \
@@ -146,7 +158,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   }
 // A comparison followed by if: a false flag takes the branch.
 #define BRANCH2(name, expression) \
-  op_##name : {                   \
+  OP(name) {                   \
     Cell a = sp[-2];              \
     Cell b = tos;                 \
     sp -= 2;                      \
@@ -156,7 +168,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     DISPATCH();                   \
   }
 #define BRANCH_LITERAL(name, expression) \
-  op_##name : {                          \
+  OP(name) {                          \
     Cell a = tos;                        \
     Cell b = ip->a.value;                \
     --sp;                                \
@@ -166,7 +178,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     DISPATCH();                          \
   }
 #define DUP_BRANCH_LITERAL(name, expression) \
-  op_##name : {                              \
+  OP(name) {                              \
     Cell a = tos;                            \
     Cell b = ip->a.value;                    \
     if (expression) NEXT();                  \
@@ -185,17 +197,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   try {
     DISPATCH();
 
-  check_depth:
-    if (static_cast<std::size_t>(sp - dbase) < ip->need) goto handover;
-    goto* ip->body;
-  check_full:
-    if (static_cast<std::size_t>(sp - dbase) < ip->need || sp > dlimit) goto handover;
-    goto* ip->body;
-
-  op_Handover:
+  OP(Handover)
     goto handover;
 
-  op_End:
+  OP(End)
     // The bottom word's end belongs to the reference engine; a nested one returns if its
     // record is still the one its call pushed.
     if (fsp == fbase) goto handover;
@@ -208,17 +213,17 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     ip = fsp->call->next;
     DISPATCH();
 
-  op_Push:
+  OP(Push)
     sp[-1] = tos;
     tos = ip->a.value;
     ++sp;
     NEXT();
 
-  op_Call: {
+  OP(Call) {
     Word* callee = ip->a.word;
     FastCode* callee_code = callee->fast.get();
     if (callee_code == nullptr || callee_code->epoch != epoch) [[unlikely]] {
-      callee_code = FastCodeFor(*callee, kBodies, kChecks);
+      callee_code = FastCodeFor(*callee, kChecks);
       if (callee_code == nullptr) goto handover;
     }
     if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
@@ -233,7 +238,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     DISPATCH();
   }
 
-  op_Recurse:
+  OP(Recurse)
     if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
     rsp->word = w;
     rsp->index = static_cast<Cell>(ip->index);
@@ -244,7 +249,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     ip = ip->target;
     DISPATCH();
 
-  op_CallValue:
+  OP(CallValue)
     // The call's record goes on and off the return stack, which must have room for it.
     if (rsp == rlimit) goto handover;
     sp[-1] = tos;
@@ -252,7 +257,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     ++sp;
     NEXT();
 
-  op_CallBuiltin: {
+  OP(CallBuiltin) {
     Word* callee = ip->a.word;
     if (rsp == rlimit) goto handover;
     if (ip->last_call >= 0) {
@@ -279,13 +284,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     NEXT();
   }
 
-  op_Jump:
+  OP(Jump)
     ip = ip->target;
     DISPATCH();
-  op_JumpBack:
+  OP(JumpBack)
     BRANCH_BACK();
 
-  op_BranchZero: {
+  OP(BranchZero) {
     Cell flag = tos;
     --sp;
     tos = sp[-1];
@@ -293,19 +298,19 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     ip = ip->target;
     DISPATCH();
   }
-  op_BranchZeroBack: {
+  OP(BranchZeroBack) {
     Cell flag = tos;
     --sp;
     tos = sp[-1];
     if (flag != 0) NEXT();
     BRANCH_BACK();
   }
-  op_DupBranchZero:
+  OP(DupBranchZero)
     if (tos != 0) NEXT();
     ip = ip->target;
     DISPATCH();
 
-  op_DoEntry: {
+  OP(DoEntry) {
     // ( limit start -- ) on idle loop cells; a busy loop is the reference engine's.
     Cell* index_cell = ip->a.cell;
     Cell* limit_cell = ip->b.cell;
@@ -316,7 +321,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     tos = sp[-1];
     NEXT();
   }
-  op_Loop: {
+  OP(Loop) {
     Cell* index_cell = ip->a.cell;
     Cell* limit_cell = ip->b.cell;
     Cell next = Wrap(U(*index_cell) + 1);
@@ -327,7 +332,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     *index_cell = *limit_cell = kLoopIdle;
     NEXT();
   }
-  op_PlusLoop: {
+  OP(PlusLoop) {
     Cell* index_cell = ip->a.cell;
     Cell* limit_cell = ip->b.cell;
     Cell current = *index_cell;
@@ -347,70 +352,70 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     *index_cell = *limit_cell = kLoopIdle;
     NEXT();
   }
-  op_LoopIndex:
+  OP(LoopIndex)
     sp[-1] = tos;
     tos = *ip->a.cell;
     ++sp;
     NEXT();
-  op_LoopIndexPlus:
+  OP(LoopIndexPlus)
     tos = Wrap(U(tos) + U(*ip->a.cell));
     NEXT();
 
-  op_Nop:
+  OP(Nop)
     NEXT();
-  op_Dup:
+  OP(Dup)
     sp[-1] = tos;
     ++sp;
     NEXT();
-  op_Drop:
+  OP(Drop)
     --sp;
     tos = sp[-1];
     NEXT();
-  op_Swap: {
+  OP(Swap) {
     Cell second = sp[-2];
     sp[-2] = tos;
     tos = second;
     NEXT();
   }
-  op_Over:
+  OP(Over)
     sp[-1] = tos;
     tos = sp[-2];
     ++sp;
     NEXT();
-  op_Rot: {
+  OP(Rot) {
     Cell x1 = sp[-3];
     sp[-3] = sp[-2];
     sp[-2] = tos;
     tos = x1;
     NEXT();
   }
-  op_Nip:
+  OP(Nip)
     --sp;
     NEXT();
-  op_Tuck: {
+  OP(Tuck) {
     Cell x = sp[-2];
     sp[-2] = tos;
     sp[-1] = x;
     ++sp;
     NEXT();
   }
-  op_TwoDup: {
+  OP(TwoDup) {
     Cell x = sp[-2];
     sp[-1] = tos;
     sp[0] = x;
     sp += 2;
     NEXT();
   }
-  op_TwoDrop:
+  OP(TwoDrop)
     sp -= 2;
     tos = sp[-1];
     NEXT();
-  op_PickLit:
+  OP(PickLit)
     sp[-1] = tos;
     tos = sp[-1 - ip->a.value];
     ++sp;
     NEXT();
-  op_DropLit:
+  OP(DropLit)
     tos = ip->a.value;
     NEXT();
 
@@ -459,15 +464,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   // Memory: the same checks as the address space's own; an invalid access is the
   // handler's to report. A store into the interpreter's first cells (the compile state)
   // hands over after it.
-  op_Fetch:
+  OP(Fetch)
     if (!memory.Valid(tos, 4)) goto handover;
     std::memcpy(&tos, memory.Unchecked(tos), 4);
     NEXT();
-  op_CFetch:
+  OP(CFetch)
     if (!memory.Valid(tos, 1)) goto handover;
     tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
     NEXT();
-  op_Store: {
+  OP(Store) {
     Cell address = tos;
     if (!memory.Valid(address, 4)) goto handover;
     std::memcpy(memory.Unchecked(address), &sp[-2], 4);
@@ -476,7 +481,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     if (U(address) - kAddressBase < 8) goto stored_system_cell;
     NEXT();
   }
-  op_CStore: {
+  OP(CStore) {
     Cell address = tos;
     if (!memory.Valid(address, 1)) goto handover;
     *memory.Unchecked(address) = static_cast<char>(sp[-2]);
@@ -485,7 +490,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     if (U(address) - kAddressBase < 8) goto stored_system_cell;
     NEXT();
   }
-  op_PlusStore: {
+  OP(PlusStore) {
     Cell address = tos;
     if (!memory.Valid(address, 4)) goto handover;
     Cell value;
@@ -527,6 +532,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   }
 #undef FAST_INTERRUPTED
 #undef DISPATCH
+#undef OP
 #undef NEXT
 #undef SYNC
 #undef BINARY

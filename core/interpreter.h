@@ -301,7 +301,8 @@ class Interpreter {
   FastExit RunFast(UCell& index, Word*& fast_callee);
   // The word's current threaded code, compiled and linked when missing or stale; nullptr
   // when it cannot be made.
-  FastCode* FastCodeFor(Word& word, const void* const* bodies, const void* const* checks);
+  // labels[check][op] is the entry of an op with that check.
+  FastCode* FastCodeFor(Word& word, const void* const* const* labels);
   // Sets last_popped to what the reference engine would hold before op of word runs,
   // seen through the engine frames [bottom, top).
   void FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op, Word* word);
