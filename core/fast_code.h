@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/forward.h"
+#include "core/return_record.h"
 
 namespace forth {
 
@@ -78,10 +79,13 @@ struct FastOp {
     Cell* cell;
   } b{};
   std::uint32_t index = 0;  // the element index
+  // The return record a call from this op pushes: the word and the element index.
+  ReturnRecord record;
   // The element whose call record was popped last when this op starts, or -1 when no
   // call element comes before it in the word (the caller's, or what was there before).
   std::int32_t last_call = -1;
-  std::uint32_t need = 0;  // data cells the check verifies: what the ops from here take
+  // Bytes of data cells that the check verifies: what the ops from here take.
+  std::uint32_t need_bytes = 0;
   // The least data depth that the ops from here rely on (proved by the code before, or by
   // this op's check): the fast engine may start here only with as many cells. UINT32_MAX:
   // never (the op is not reached from the word's start).
@@ -93,17 +97,26 @@ struct FastOp {
 // A word's threaded code: one op per element and an End op.
 struct FastCode {
   std::uint64_t epoch = 0;  // Word::code_epoch when it was compiled
-  bool linked = false;      // labels filled in
+  // The same once the labels are filled in (0 before): what a call checks.
+  std::uint64_t linked_epoch = 0;
+  // The word's effect on the data depth when its run ends in the fast engine, when every
+  // way through it has the same: it took at least `need` cells and changed the depth by
+  // `delta`. A call of it then proves depths to the code after the call.
+  bool has_effect = false;
+  std::uint32_t need = 0;
+  int delta = 0;
   std::vector<FastOp> ops;
 };
 
-// Compiles the word's elements into threaded code (labels not yet filled in).
-std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, const Word& word);
+// Compiles the word's elements into threaded code (labels not yet filled in). The code
+// of compiled callees is made first (through Interpreter::CurrentFastCode), for their
+// effects.
+std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word);
 
-// One call nested by the fast engine: the call op and the word it was made from.
+// One call nested by the fast engine: the call op, whose return record must still be on
+// the return stack when the callee returns.
 struct FastFrame {
   const FastOp* call;
-  Word* word;
 };
 
 // Room on the data stack that checks keep free: straight-line code between two checks

@@ -17,11 +17,14 @@ using Op = FastOpCode;
 
 // What an op does to the data depth, for placing the checks.
 struct Shape {
-  std::uint32_t need = 0;  // cells the op takes
-  int delta = 0;           // depth change when it falls through
-  int branch_delta = 0;    // depth change when it branches
-  bool barrier = false;    // the depth afterwards is unknown (calls, handlers)
+  std::uint32_t need = 0;   // cells the op takes
+  std::uint32_t raise = 0;  // a call that returned proves the depth before it was this much
+  int delta = 0;            // depth change when it falls through
+  int branch_delta = 0;     // depth change when it branches
+  bool barrier = false;     // the depth afterwards is unknown (calls, handlers)
   bool falls_through = true;
+  bool exact = true;        // delta is the only change it can make
+  bool recursive = false;   // a recurse
 };
 
 Shape ShapeOf(const FastOp& op) {
@@ -43,6 +46,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCallBuiltin: {
       Shape shape;
       shape.barrier = true;
+      shape.recursive = op.code == Op::kRecurse;
       return shape;
     }
     case Op::kJump:
@@ -65,8 +69,13 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kDrop:
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
-    case Op::kPlusLoop:
       return s(1, -1);
+    case Op::kPlusLoop: {
+      // At the limit the step is not taken: one cell less, or none.
+      Shape shape = s(1, -1);
+      shape.exact = false;
+      return shape;
+    }
     case Op::kSwap:
       return s(2, 0);
     case Op::kRot:
@@ -114,6 +123,8 @@ struct Compiler {
   const std::vector<Element>& body;
   std::vector<FastOp>& ops;
   std::uint32_t n;
+  FastCode& code;
+  std::vector<Shape> shapes;
 
   const Element* At(std::uint64_t k) const { return k < n ? &body[static_cast<std::size_t>(k)] : nullptr; }
   bool IsCall(std::uint64_t k) const {
@@ -382,13 +393,97 @@ struct Compiler {
     }
   }
 
+  // Where op k may branch to (a recurse's target is the word's start, entered by a call).
+  const FastOp* BranchTarget(std::uint32_t k) const { return ops[k].code == Op::kRecurse ? nullptr : ops[k].target; }
+
+  // The shapes of the ops; a call of a word with an effect proves depths after it.
+  void MakeShapes() {
+    shapes.resize(n + 1);
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      shapes[k] = ShapeOf(ops[k]);
+      if (ops[k].code != Op::kCall) continue;
+      const FastCode* callee = in.CurrentFastCode(*ops[k].a.word);
+      if (callee == nullptr || !callee->has_effect) continue;
+      Shape& shape = shapes[k];
+      shape.barrier = false;
+      shape.raise = callee->need;
+      shape.delta = shape.branch_delta = callee->delta;
+    }
+  }
+
+  // The word's effect: the depth relative to its start at every op that a run ending in
+  // the fast engine can reach, when each has one. Recursive calls are cut off (cut), or
+  // take the shape given to them.
+  bool Effect(bool cut, std::uint32_t& need, int& delta) const {
+    constexpr int kUnset = INT_MIN;
+    std::vector<int> rel(n + 1, kUnset);
+    rel[0] = 0;
+    bool settled = false;
+    for (int pass = 0; pass < 64 && !settled; ++pass) {
+      settled = true;
+      for (std::uint32_t k = 0; k <= n; ++k) {
+        if (rel[k] == kUnset) continue;
+        const Shape& s = shapes[k];
+        if (cut && s.recursive) continue;
+        if (s.barrier || !s.exact) return false;
+        auto flow = [&](const FastOp* to, int d) {
+          if (to == nullptr) return true;
+          int& r = rel[to->index];
+          if (r == kUnset) {
+            r = d;
+            settled = false;
+            return true;
+          }
+          return r == d;
+        };
+        if (s.falls_through && !flow(ops[k].next, rel[k] + s.delta)) return false;
+        if (!flow(BranchTarget(k), rel[k] + s.branch_delta)) return false;
+      }
+    }
+    if (!settled || rel[n] == kUnset) return false;
+    std::int64_t most = 0;
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      if (rel[k] == kUnset) continue;
+      most = std::max<std::int64_t>(most, static_cast<std::int64_t>(shapes[k].need) - rel[k]);
+      most = std::max<std::int64_t>(most, static_cast<std::int64_t>(shapes[k].raise) - rel[k]);
+    }
+    need = static_cast<std::uint32_t>(std::min<std::int64_t>(most, INT32_MAX));
+    delta = rel[n];
+    return true;
+  }
+
+  // A recursive word's effect: found with its recursive calls cut off, then checked with
+  // every recursive call taking it (each call that returns has it, by induction on the
+  // depth of the recursion). Recursive calls then prove depths like other calls.
+  void FindEffect() {
+    std::uint32_t need = 0;
+    int delta = 0;
+    if (!Effect(true, need, delta)) return;
+    bool recursive = false;
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      if (!shapes[k].recursive) continue;
+      recursive = true;
+      shapes[k].barrier = false;
+      shapes[k].delta = shapes[k].branch_delta = delta;
+    }
+    std::uint32_t checked_need = need;
+    int checked_delta = delta;
+    if (recursive && (!Effect(false, checked_need, checked_delta) || checked_delta != delta)) {
+      for (std::uint32_t k = 0; k <= n; ++k) {
+        if (shapes[k].recursive) shapes[k] = ShapeOf(ops[k]);
+      }
+      return;
+    }
+    code.has_effect = true;
+    code.need = checked_need;
+    code.delta = delta;
+  }
+
   // Places the checks: a forward analysis of the least data depth at each op, over all
   // branches, repeated until it settles. An op gets a check where that depth does not
   // cover what it takes; the check then covers the ops that follow it in a straight line.
   void PlaceChecks() {
     constexpr std::uint32_t kUnreached = UINT32_MAX;
-    std::vector<Shape> shapes(n + 1);
-    for (std::uint32_t k = 0; k <= n; ++k) shapes[k] = ShapeOf(ops[k]);
     // What a check at op k verifies: the cells taken along the straight line from k.
     std::vector<std::uint32_t> chain(n + 1, 0);
     for (std::uint32_t k = n + 1; k-- > 0;) {
@@ -421,38 +516,37 @@ struct Compiler {
         if (s.barrier) {
           flow(ops[k].next, 0);
         } else {
-          if (s.falls_through) flow(ops[k].next, static_cast<std::int64_t>(depth) + s.delta);
-          flow(ops[k].target, static_cast<std::int64_t>(depth) + s.branch_delta);
+          std::int64_t proved = std::max(depth, s.raise);
+          if (s.falls_through) flow(ops[k].next, proved + s.delta);
+          flow(BranchTarget(k), proved + s.branch_delta);
         }
       }
     }
     const bool long_word = n > kFastBlockSpan;
     for (std::uint32_t k = 0; k <= n; ++k) {
       FastOp& op = ops[k];
+      std::uint32_t need = 0;
       if (!settled) {
         // No proof: every op checks what it takes itself.
-        op.need = shapes[k].need;
-        op.check = op.need > 0 ? FastCheck::kDepth : FastCheck::kNone;
+        need = shapes[k].need;
         op.bound = UINT32_MAX;
-        continue;
-      }
-      if (least[k] == kUnreached) {
-        op.need = chain[k];
-        op.check = chain[k] > 0 ? FastCheck::kDepth : FastCheck::kNone;
+      } else if (least[k] == kUnreached) {
+        need = chain[k];
         op.bound = UINT32_MAX;
-        continue;
+      } else {
+        bool checked = least[k] < shapes[k].need;
+        need = checked ? chain[k] : 0;
+        op.bound = checked ? std::max(least[k], chain[k]) : least[k];
       }
-      bool checked = least[k] < shapes[k].need;
-      op.need = checked ? chain[k] : 0;
-      op.check = checked ? FastCheck::kDepth : FastCheck::kNone;
-      op.bound = checked ? std::max(least[k], chain[k]) : least[k];
+      op.check = need > 0 ? FastCheck::kDepth : FastCheck::kNone;
+      op.need_bytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(need, UINT32_MAX / sizeof(Cell)) * sizeof(Cell));
     }
     if (long_word) {
       // Straight-line code pushes at most two cells per element: in a long word, a check
       // of the room every so many elements and at every branch target keeps it bounded.
       std::vector<bool> targets(n + 1, false);
       for (std::uint32_t k = 0; k <= n; ++k) {
-        if (ops[k].target) targets[ops[k].target->index] = true;
+        if (const FastOp* target = BranchTarget(k)) targets[target->index] = true;
       }
       for (std::uint32_t k = 0; k <= n; ++k) {
         if (k % (kFastBlockSpan / 2) == 0 || targets[k]) ops[k].check = FastCheck::kFull;
@@ -463,22 +557,34 @@ struct Compiler {
 
 }  // namespace
 
-std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, const Word& word) {
+std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   auto code = std::make_unique<FastCode>();
   code->epoch = Word::code_epoch;
   const std::uint32_t n = static_cast<std::uint32_t>(word.elements.size());
   code->ops.resize(static_cast<std::size_t>(n) + 1);
-  Compiler compiler{in, word.elements, code->ops, n};
+  Compiler compiler{in, word.elements, code->ops, n, *code, {}};
   std::int32_t last_call = -1;
   for (std::uint32_t k = 0; k <= n; ++k) {
     FastOp& op = code->ops[k];
     op.index = k;
+    op.record = {&word, static_cast<Cell>(k)};
     op.last_call = last_call;
     if (k < n && compiler.IsCall(k)) last_call = static_cast<std::int32_t>(k);
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
   code->ops[n].code = FastOpCode::kEnd;
   code->ops[n].next = nullptr;
+  // Nothing runs for a nop (runthen, runbegin): the ops before it go past it.
+  auto past_nops = [](const FastOp* op) {
+    while (op != nullptr && op->code == FastOpCode::kNop) op = op->next;
+    return op;
+  };
+  for (FastOp& op : code->ops) {
+    op.next = past_nops(op.next);
+    if (op.code != FastOpCode::kRecurse) op.target = past_nops(op.target);
+  }
+  compiler.MakeShapes();
+  compiler.FindEffect();
   compiler.PlaceChecks();
   return code;
 }

@@ -11,6 +11,7 @@
 //   | {nop, 0} base |             | {call op in sq, sq}      |  <- the bottom word is
 //   | {sq, 1}       | <---------- +-------------------------+     the reference engine's
 //   +---------------+   pushed by the call op; checked when the callee returns
+#include <algorithm>
 #include <cstring>
 
 #include "core/fast_code.h"
@@ -32,45 +33,62 @@ struct DepthGuard {
 
 }  // namespace
 
-FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
+FastCode* Interpreter::CurrentFastCode(Word& word) {
   FastCode* code = word.fast.get();
   if (code != nullptr && code->epoch == Word::code_epoch) return code;
+  // Callees are compiled first, for their effects; a cycle of calls, or a chain too long
+  // to follow, is compiled without.
+  constexpr std::size_t kMaxNesting = 32;
+  if (fast_compiling_.size() >= kMaxNesting ||
+      std::find(fast_compiling_.begin(), fast_compiling_.end(), &word) != fast_compiling_.end()) {
+    return nullptr;
+  }
   try {
+    fast_compiling_.push_back(&word);
     std::unique_ptr<FastCode> fresh = CompileFastCode(*this, word);
-    for (FastOp& op : fresh->ops) op.label = labels[static_cast<int>(op.check)][static_cast<int>(op.code)];
-    fresh->linked = true;
+    fast_compiling_.pop_back();
     if (word.fast) stale_codes_.push_back(std::move(word.fast));
     word.fast.reset(fresh.release());
     return word.fast.get();
   } catch (const std::exception&) {
     // No room for the code: the reference engine runs the word.
+    fast_compiling_.clear();
     return nullptr;
   }
 }
 
-void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op, Word* word) {
+FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
+  FastCode* code = CurrentFastCode(word);
+  if (code != nullptr && code->linked_epoch == 0) {
+    for (FastOp& op : code->ops) op.label = labels[static_cast<int>(op.check)][static_cast<int>(op.code)];
+    code->linked_epoch = code->epoch;
+  }
+  return code;
+}
+
+void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op) {
   for (;;) {
     if (op->last_call >= 0) {
-      last_popped = {word, op->last_call};
+      last_popped = {op->record.word, op->last_call};
       return;
     }
     // No call before op in its word: the record popped before the word was entered.
     if (top == bottom) return;
     --top;
     op = top->call;
-    word = top->word;
   }
 }
 
 void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word) {
   bool force = activations_.Top().force;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
-    Word* callee = frame + 1 != top ? frame[1].word : word;
+    Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
     bool by_recurse = frame->call->code == FastOpCode::kRecurse;
     force = callee->Immediate() || (!by_recurse && force);
     activations_.Push({callee, callee, force, true, true, by_recurse ? frame->call->a.word : nullptr});
   }
-  fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom));
+  // The sentinel frame below the bottom goes too.
+  fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom) - 1);
 }
 
 Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
@@ -88,7 +106,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 #undef FORTH_FAST_FULL_LABEL
 
   if (fast_depth_ == 0) stale_codes_.clear();
-  Word* w = activations_.Top().word;
+  Word* const w = activations_.Top().word;
   FastCode* code = FastCodeFor(*w, kChecks);
   if (code == nullptr || index >= code->ops.size()) return FastExit::kDeclined;
   const FastOp* ip = &code->ops[index];
@@ -98,9 +116,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   Cell* sp = data.TopPointer();
   ReturnRecord* rsp = returns.TopPointer();
   ReturnRecord* const rlimit = returns.Limit();
-  FastFrame* const fbase = fast_frames_.TopPointer();
+  // Below this run's frames lies one that no return record matches: the bottom word's
+  // end finds it and hands over, like any end whose record has changed.
+  FastFrame* const fbase = fast_frames_.TopPointer() + 1;
   FastFrame* fsp = fbase;
   FastFrame* const flimit = fast_frames_.Limit();
+  if (fbase >= flimit) return FastExit::kDeclined;
+  fbase[-1] = {&sentinel_op_};
   const Cell* const state = state_cell_;
   const std::uint64_t epoch = Word::code_epoch;
   // Starting in the middle of a word needs the depth the code relies on there, and the
@@ -114,6 +136,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   DepthGuard guard(fast_depth_);
   Cell tos = sp[-1];
 
+#define DepthBytes() static_cast<std::size_t>(reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase))
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
 #define DISPATCH() goto* ip->label
 // The entries of an op: the room check falls into the depth check, which falls into the body.
@@ -121,7 +144,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   full_##name:                                                            \
   if (sp > dlimit) goto handover;                                         \
   depth_##name:                                                           \
-  if (static_cast<std::size_t>(sp - dbase) < ip->need) goto handover;     \
+  if (DepthBytes() < ip->need_bytes) goto handover;                        \
   op_##name:
 #define NEXT()       \
   do {               \
@@ -201,17 +224,16 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     goto handover;
 
   OP(End)
-    // The bottom word's end belongs to the reference engine; a nested one returns if its
-    // record is still the one its call pushed.
-    if (fsp == fbase) goto handover;
-    if (rsp[-1].word != fsp[-1].word || rsp[-1].index != static_cast<Cell>(fsp[-1].call->index) || sp > dlimit) {
-      goto handover;
+    // A nested word returns if its record is still the one its call pushed; the bottom
+    // word's end (the sentinel frame) belongs to the reference engine.
+    {
+      const FastOp* call = fsp[-1].call;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) goto handover;
+      --rsp;
+      --fsp;
+      ip = call->next;
+      DISPATCH();
     }
-    --rsp;
-    --fsp;
-    w = fsp->word;
-    ip = fsp->call->next;
-    DISPATCH();
 
   OP(Push)
     sp[-1] = tos;
@@ -222,30 +244,21 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   OP(Call) {
     Word* callee = ip->a.word;
     FastCode* callee_code = callee->fast.get();
-    if (callee_code == nullptr || callee_code->epoch != epoch) [[unlikely]] {
+    if (callee_code == nullptr || callee_code->linked_epoch != epoch) [[unlikely]] {
       callee_code = FastCodeFor(*callee, kChecks);
       if (callee_code == nullptr) goto handover;
     }
     if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
-    rsp->word = w;
-    rsp->index = static_cast<Cell>(ip->index);
-    ++rsp;
-    fsp->call = ip;
-    fsp->word = w;
-    ++fsp;
-    w = callee;
+    *rsp++ = ip->record;
+    *fsp++ = {ip};
     ip = callee_code->ops.data();
     DISPATCH();
   }
 
   OP(Recurse)
     if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
-    rsp->word = w;
-    rsp->index = static_cast<Cell>(ip->index);
-    ++rsp;
-    fsp->call = ip;
-    fsp->word = w;
-    ++fsp;
+    *rsp++ = ip->record;
+    *fsp++ = {ip};
     ip = ip->target;
     DISPATCH();
 
@@ -261,13 +274,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     Word* callee = ip->a.word;
     if (rsp == rlimit) goto handover;
     if (ip->last_call >= 0) {
-      last_popped = {w, ip->last_call};
+      last_popped = {ip->record.word, ip->last_call};
     } else {
-      FastLastPopped(fbase, fsp, ip, w);
+      FastLastPopped(fbase, fsp, ip);
     }
-    rsp->word = w;
-    rsp->index = static_cast<Cell>(ip->index);
-    ++rsp;
+    *rsp++ = ip->record;
     SYNC();
     current_position = {callee, 0};
     fast_callee = callee;
@@ -276,7 +287,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     tos = sp[-1];
     rsp = returns.TopPointer();
     if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
-        sp > dlimit || rsp[-1].word != w || rsp[-1].index != static_cast<Cell>(ip->index)) [[unlikely]] {
+        sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
       goto after_handler;
     }
     fast_callee = nullptr;
@@ -510,9 +521,9 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   handover:
     // The op at ip has not run: the reference engine runs its element.
     SYNC();
-    FastLastPopped(fbase, fsp, ip, w);
-    current_position = {w, static_cast<Cell>(ip->index)};
-    FastRebuild(fbase, fsp, w);
+    FastLastPopped(fbase, fsp, ip);
+    current_position = ip->record;
+    FastRebuild(fbase, fsp, ip->record.word);
     index = ip->index;
     return FastExit::kElement;
 
@@ -520,17 +531,18 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     // The handler of the built-in at ip has returned and its record is still on the
     // return stack: the reference engine finishes the call.
     SYNC();
-    FastRebuild(fbase, fsp, w);
+    FastRebuild(fbase, fsp, ip->record.word);
     index = ip->index;
     return FastExit::kAfterHandler;
   } catch (...) {
     // A handler faulted (its record is on the return stack; fast_callee names it). The
     // stacks are as the handler left them; the reference engine's guard reports it.
-    FastRebuild(fbase, fsp, w);
+    FastRebuild(fbase, fsp, ip->record.word);
     index = ip->index;
     throw;
   }
 #undef FAST_INTERRUPTED
+#undef DepthBytes
 #undef DISPATCH
 #undef OP
 #undef NEXT

@@ -303,9 +303,14 @@ class Interpreter {
   // when it cannot be made.
   // labels[check][op] is the entry of an op with that check.
   FastCode* FastCodeFor(Word& word, const void* const* const* labels);
+ public:
+  // The word's current threaded code, compiled (not linked) when missing or stale;
+  // nullptr when it cannot be made or is being made (a cycle of calls).
+  FastCode* CurrentFastCode(Word& word);
+ private:
   // Sets last_popped to what the reference engine would hold before op of word runs,
   // seen through the engine frames [bottom, top).
-  void FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op, Word* word);
+  void FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op);
   // Pushes the reference engine's activations for the engine frames [bottom, top), the
   // innermost running word.
   void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word);
@@ -333,6 +338,10 @@ class Interpreter {
   Stack<FastFrame> fast_frames_{kReturnStackCap, "return stack"};
   int fast_depth_ = 0;
   std::vector<std::unique_ptr<FastCode, FastCodeDeleter>> stale_codes_;
+  std::vector<const Word*> fast_compiling_;
+  // Stand in the frame below each fast run: no return record names the word.
+  Word sentinel_word_;
+  FastOp sentinel_op_{.record = {&sentinel_word_, 0}};
   static constexpr int kNoInterrupt = 0;
   static constexpr int kInterruptRequested = 1;
   static constexpr int kInterruptReported = 2;
