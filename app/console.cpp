@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,15 +42,15 @@ bool PlainLineSource::ReadLine(const char* prompt, std::string& line) {
     }
     const void* newline = std::memchr(buffer_ + next_, '\n', end_ - next_);
     std::size_t stop = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_) + 1 : end_;
-    line.append(buffer_ + next_, stop - next_);
+    if (line.size() < kConsoleLineLimit) line.append(buffer_ + next_, std::min(stop - next_, kConsoleLineLimit - line.size()));
     next_ = stop;
     if (newline) return true;
   }
 }
 
-std::unique_ptr<LineSource> OpenLineSource(Console& console) {
+std::unique_ptr<LineSource> OpenLineSource(Console& console, [[maybe_unused]] const Dictionary& names) {
 #ifdef FORTH_LINE_EDITING
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<EditLineSource>();
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<EditLineSource>(names);
 #endif
   return std::make_unique<PlainLineSource>(console);
 }

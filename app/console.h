@@ -6,9 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "core/config.h"
 #include "core/console.h"
+#include "core/dictionary.h"
 
 namespace forth {
+
+// The most of one console line that is kept. A longer line could never be copied into the
+// address space: the rest of it is read and dropped, and the line is reported as too long.
+inline constexpr std::size_t kConsoleLineLimit = kAddressSpaceSize;
 
 class StdoutConsole : public Console {
  public:
@@ -41,8 +47,9 @@ class PlainLineSource : public LineSource {
   std::size_t end_ = 0;
 };
 
-// The line source for standard input: with line editing when standard input and output
-// are a terminal and the program was built with libedit, plain otherwise.
-std::unique_ptr<LineSource> OpenLineSource(Console& console);
+// The line source for standard input: with line editing (and Tab completing the names
+// of the dictionary) when standard input and output are a terminal and the program was
+// built with libedit, plain otherwise.
+std::unique_ptr<LineSource> OpenLineSource(Console& console, const Dictionary& names);
 
 }  // namespace forth

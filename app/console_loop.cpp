@@ -1,17 +1,33 @@
 // The start-up file and the console loop.
 #include "app/console_loop.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "core/text_file.h"
 
 namespace forth {
 
+namespace {
+
+constexpr std::size_t kKeptLineRoom = 1u << 20;
+
+// Whether the path names something that reads as a file: a directory opens but gives no
+// text, so it counts as a file that cannot be opened.
+bool ReadableAsFile(const char* path) {
+  struct stat status;
+  return stat(path, &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 void RunStartupFile(Interpreter& interpreter, const char* path) {
   std::string text;
-  if (!ReadTextFile(path, text, kStartupFileLimit)) return;
+  if (!ReadableAsFile(path) || !ReadTextFile(path, text, kStartupFileLimit)) return;
   interpreter.OpenOutput("console_put.txt");
   interpreter.InterpretText(text, nullptr);
+  interpreter.FlushFiles();
 }
 
 void RunConsoleLoop(Interpreter& interpreter, Console& console, LineSource& lines) {
@@ -22,13 +38,20 @@ void RunConsoleLoop(Interpreter& interpreter, Console& console, LineSource& line
     interpreter.ClearInterrupt();
     bool empty = line == "\n" || line == "\r\n";
     if (!empty) interpreter.InterpretText(line, "STDIN");
+    // The room of a very long line is given back rather than kept for the next.
+    if (line.capacity() > kKeptLineRoom) std::string().swap(line);
     prompt = "";
     if (interpreter.input.prompt) {
       console.Write("\n");
-      console.Flush();
       prompt = "Forth: ";
     }
+    // What a finished line wrote reaches its files before the next line is waited for,
+    // so it survives the process being killed.
+    interpreter.FlushFiles();
   }
+  // The end of the input: the console moves off the last prompt, so whatever runs next in
+  // the terminal starts on a line of its own.
+  console.Write("\n");
   console.Flush();
 }
 

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/interrupt.h"
 
@@ -16,6 +19,30 @@ namespace forth {
 namespace {
 
 constexpr int kHistoryLines = 1000;
+
+// What Tab completes: the dictionary of the living editor, and the names that match the
+// word being completed, handed to the editor one at a time.
+struct Completion {
+  const Dictionary* dictionary = nullptr;
+  std::vector<std::string> names;
+  std::size_t next = 0;
+};
+Completion completion;
+
+char* NextName(const char* prefix, int state) {
+  if (state == 0) {
+    completion.names = completion.dictionary->NamesStartingWith(prefix);
+    completion.next = 0;
+  }
+  if (completion.next == completion.names.size()) return nullptr;
+  return strdup(completion.names[completion.next++].c_str());
+}
+
+char** CompleteName(const char* prefix, int, int) {
+  // Only word names: no file names when none matches.
+  rl_attempted_completion_over = 1;
+  return rl_completion_matches(prefix, NextName);
+}
 
 // The editor's locale for this thread while it lives. The editor learns the character
 // set when it is set up, so that happens under the same locale.
@@ -34,12 +61,14 @@ class EditorLocale {
 
 }  // namespace
 
-EditLineSource::EditLineSource() : locale_(newlocale(LC_CTYPE_MASK, "", nullptr)) {
+EditLineSource::EditLineSource(const Dictionary& names) : locale_(newlocale(LC_CTYPE_MASK, "", nullptr)) {
   EditorLocale editing(locale_);
   // Signals stay with the program: Ctrl-C must interrupt the read, not be re-raised.
   rl_catch_signals = 0;
-  // A tab is typed as a tab, as on the plain console.
-  rl_inhibit_completion = 1;
+  // Tab completes the word before the cursor; a word is anything between blanks.
+  completion.dictionary = &names;
+  rl_attempted_completion_function = CompleteName;
+  rl_basic_word_break_characters = " \t\n";
   rl_readline_name = "forth";
   rl_initialize();
   using_history();
@@ -48,6 +77,7 @@ EditLineSource::EditLineSource() : locale_(newlocale(LC_CTYPE_MASK, "", nullptr)
 
 EditLineSource::~EditLineSource() {
   clear_history();
+  completion = Completion{};
   if (locale_) freelocale(locale_);
 }
 

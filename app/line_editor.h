@@ -1,16 +1,19 @@
-// Console lines typed at a terminal, with line editing and a history of this session's
-// lines, through libedit's readline interface.
+// Console lines typed at a terminal, with line editing, a history of this session's lines
+// and Tab completion of word names, through libedit's readline interface.
 #pragma once
 
 #include <locale.h>
 
 #include "app/console.h"
+#include "core/dictionary.h"
 
 namespace forth {
 
+// One editor exists at a time: libedit's settings are process-wide.
 class EditLineSource : public LineSource {
  public:
-  EditLineSource();
+  // Tab completes the names the dictionary's search order finds at that moment.
+  explicit EditLineSource(const Dictionary& names);
   ~EditLineSource() override;
   EditLineSource(const EditLineSource&) = delete;
   EditLineSource& operator=(const EditLineSource&) = delete;

@@ -29,7 +29,7 @@ void RunConsole(int argc, char** argv) {
   interpreter.SetConsoleMode(true);
   forth::InterruptRoute interrupts(interpreter);
   if (argc > 1) forth::RunStartupFile(interpreter, argv[1]);
-  auto lines = forth::OpenLineSource(console);
+  auto lines = forth::OpenLineSource(console, interpreter.dictionary);
   forth::RunConsoleLoop(interpreter, console, *lines);
 }
 

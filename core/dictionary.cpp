@@ -39,6 +39,21 @@ Word* Dictionary::Add(Word&& word) {
   return &added;
 }
 
+std::vector<std::string> Dictionary::NamesStartingWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (std::int32_t v : search_order_) {
+    for (const auto& [name, index] : vocabularies_[static_cast<std::size_t>(v)].entries) {
+      if (index >= 0 && name.starts_with(prefix) && Lookup(name) == index &&
+          words_[static_cast<std::size_t>(index)].name == name) {
+        names.push_back(name);
+      }
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 std::int32_t Dictionary::FindVocabulary(std::string_view name) const {
   for (std::size_t i = 0; i < vocabularies_.size(); ++i) {
     if (vocabularies_[i].name == name) return static_cast<std::int32_t>(i);

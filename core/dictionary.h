@@ -33,6 +33,10 @@ class Dictionary {
   Word& At(std::int32_t index) { return words_[static_cast<std::size_t>(index)]; }
   std::size_t WordCount() const { return words_.size(); }
 
+  // Every name that Lookup finds along the search order and that begins with prefix,
+  // sorted, each once.
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
+
   std::int32_t FindVocabulary(std::string_view name) const;
   // The name of the first vocabulary in search order that holds the name.
   bool VocabularyOf(std::string_view name, std::string& vocabulary) const;

@@ -3,6 +3,7 @@
 #include "core/input.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/interpreter.h"
 
@@ -29,6 +30,7 @@ void InputBuffer::CopyLine(std::size_t start) {
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\0') ++end;
   line_end_ = end;
   std::size_t length = end - start;
+  if (length >= kAddressSpaceSize) throw Fault("Not enough memory for a line of " + std::to_string(length) + " bytes");
   if (length + 1 > line_room_) {
     std::uint32_t room = static_cast<std::uint32_t>(length + 1 < 128 ? 128 : length + 1);
     Cell address = interpreter_.memory.Allocate(room);
@@ -39,6 +41,7 @@ void InputBuffer::CopyLine(std::size_t start) {
   }
   std::memcpy(line_, text_.data() + start, length);
   line_[length] = '\0';
+  line_length_ = static_cast<std::uint32_t>(length);
   token_start = scan = 0;
 }
 
@@ -54,7 +57,7 @@ std::uint32_t InputBuffer::LineLength() const {
 }
 
 void InputBuffer::SeekTo(std::uint32_t offset) {
-  if (offset < LineLength()) token_start = scan = offset;
+  if (offset < line_length_) token_start = scan = offset;
 }
 
 bool InputBuffer::SkipBlanks() {

@@ -25,7 +25,8 @@ class InputBuffer {
 
   // Moves to the next line of the text; false when the current line ended the text.
   bool NextLine();
-  // Puts token start and scan position at offset when it lies inside the line copy.
+  // Puts token start and scan position at offset when it lies inside the line as it was
+  // copied (checked in constant time: every token read seeks).
   void SeekTo(std::uint32_t offset);
   // Skips blanks; whether a character remains on the line.
   bool SkipBlanks();
@@ -42,6 +43,7 @@ class InputBuffer {
 
   // The character at a position of the line copy (NUL past its end).
   char At(std::uint32_t position) const { return position < line_room_ ? line_[position] : '\0'; }
+  // The length of the line copy up to its first NUL (a program may have stored one).
   std::uint32_t LineLength() const;
   Cell LineAddress() const { return line_address_; }
   const char* Line() const { return line_; }
@@ -60,6 +62,7 @@ class InputBuffer {
   Cell line_address_ = 0;     // the line copy in the address space
   char* line_ = nullptr;
   std::uint32_t line_room_ = 0;
+  std::uint32_t line_length_ = 0;  // characters copied into the line copy
 };
 
 class InputStack {

@@ -6,7 +6,7 @@
 //   <name>.put     console_put.txt (with a start-up file)
 //   <name>.trace   the trace file
 // Optional inputs: <name>.args (command-line arguments, one per line) and <name>.d/ (files
-// copied into the directory first). The exit status must be 0.
+// copied into the directory first, also as <family>/<name>.d/). The exit status must be 0.
 // Usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [name-filter]
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -141,7 +141,14 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/forth-golden-XXXXXX";
     fs::path dir = mkdtemp(pattern);
     fs::path fixtures = stem.string() + ".d";
-    if (fs::is_directory(fixtures)) fs::copy(fixtures, dir, fs::copy_options::recursive);
+    if (fs::is_directory(fixtures)) {
+      // At the top, and at its path from the folder above the family, so a test may name
+      // its files either way (the examples name them as from the repository's root).
+      fs::copy(fixtures, dir, fs::copy_options::recursive);
+      fs::path nested = dir / argv[3] / fixtures.filename();
+      fs::create_directories(nested);
+      fs::copy(fixtures, nested, fs::copy_options::recursive);
+    }
     std::vector<std::string> args;
     if (fs::exists(stem.string() + ".args")) args = ReadLines(stem.string() + ".args");
 

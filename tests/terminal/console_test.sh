@@ -3,8 +3,9 @@
 # one line at a time, and the screen (scroll-back included) must read exactly as below:
 # no prompt before the first line, one "Forth:" after each line, Ctrl-C at the prompt
 # dropping the line, Ctrl-C stopping a runaway word and giving the prompt back, and `bye`
-# ending the program with status 0. With --line-editing it also checks history and
-# editing keys.
+# ending the program with status 0, and the end of the input (Ctrl-D) leaving the console
+# on a line of its own. With --line-editing it also checks history, editing keys and Tab
+# completing word names.
 # Usage: console_test.sh <forth> [--line-editing]
 set -euo pipefail
 
@@ -172,6 +173,47 @@ Forth: 6 7 * .
 Forth: 10 3 - .
 7
 Forth:"
+
+  # Tab completes names the search order finds: a unique prefix completes (with a blank
+  # after it), several complete as far as they agree and a second Tab lists them. A
+  # name in a vocabulary that left the search order is not offered.
+  next=38
+  enter_line 'vocabulary zz zz definitions : zzonly 7 ; forth definitions'
+  enter_line ': zap1 1 ; : zap2 2 ;'
+  type_text 'zzo'
+  tmx send-keys -t forth Tab
+  type_text '.'
+  tmx send-keys -t forth Enter
+  expect_prompts 16
+  type_text 'za'
+  tmx send-keys -t forth Tab Tab
+  expect_from $((next + 6)) "Forth: zap
+zap1  zap2
+Forth: zap"
+  type_text '2 .'
+  tmx send-keys -t forth Enter
+  expect_prompts 18
+  enter_line 'release zz drop'
+  type_text '\ zzo'
+  tmx send-keys -t forth Tab
+  type_text 'x'
+  tmx send-keys -t forth Enter
+  expect_prompts 20
+  expect_from "$next" "Forth: vocabulary zz zz definitions : zzonly 7 ; forth definitions
+
+Forth: : zap1 1 ; : zap2 2 ;
+
+Forth: zzonly .
+7
+Forth: zap
+zap1  zap2
+Forth: zap2 .
+2
+Forth: release zz drop
+
+Forth: \\ zzox
+
+Forth:"
 fi
 
 type_line 'bye'
@@ -181,4 +223,17 @@ for _ in $(seq 100); do
 done
 [ -s "$dir/status" ] || fail "bye did not end the program"
 [ "$(cat "$dir/status")" == 0 ] || fail "exit status $(cat "$dir/status") after bye"
+
+# The end of the input: what the shell writes next starts on a new line, not after the
+# prompt (the terminal may echo the Ctrl-D as ^D).
+tmx new-session -d -x 100 -y 40 -s eof -c "$dir" "LANG=C.UTF-8 '$forth'; echo \"status \$?\"; sleep 60"
+tmx kill-session -t forth
+tmx rename-session -t eof forth
+enter_line '1 .'
+tmx send-keys -t forth C-d
+for _ in $(seq 100); do
+  screen | grep -q '^status' && break
+  sleep 0.1
+done
+[[ $(screen) =~ ^"1 ."$'\n'"1"$'\n'"Forth:"( \^D)?$'\n'"status 0"$ ]] || fail "the end of the input does not end the console's line"
 echo "console at a terminal: passed"

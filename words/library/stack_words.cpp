@@ -22,11 +22,11 @@ bool ValidPosition(Interpreter& in, Cell n, std::size_t depth) {
 // The word that marks data records.
 Word* Nop(Interpreter& in) { return in.nop_word; }
 
-// The value a return-stack record gives the data stack: a data record its value; a
-// return address the address of a new kind-8 block saving it, which `>r` restores. A
-// record without a word (nothing popped yet) holds no return address and counts as data.
+// The value a return-stack record gives the data stack: a data record (only a `nop`
+// record is one) its value; any other record the address of a new kind-8 block saving it,
+// which `>r` restores.
 Cell RecordValue(Interpreter& in, const ReturnRecord& record) {
-  if (record.word == nullptr || record.word == Nop(in)) return record.index;
+  if (record.word == Nop(in)) return record.index;
   Cell block = in.AllocateBlock(kBlockReturnRecord, 0, 0);
   in.FindBlock(block)->saved = record;
   return block;
