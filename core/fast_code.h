@@ -33,6 +33,12 @@ namespace forth {
   X(PlusLoop)        /* Literal(d) +runloop */                                              \
   X(LoopIndex)       /* Literal(d) runi / runj */                                           \
   X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
+  /* objects */                                                                             \
+  X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
+  X(MethodEnd)       /* a method ends: its instance scope is left */                        \
+  X(ThisLit)         /* Literal(class) this */                                              \
+  X(DataOffset)      /* a data member: the instance address plus its offset */             \
+  X(DataArray)       /* an array member: the address plus index times size plus offset */   \
   /* data stack */                                                                          \
   X(Nop) X(Dup) X(Drop) X(Swap) X(Over) X(Rot) X(Nip) X(Tuck) X(TwoDup) X(TwoDrop)          \
   X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
@@ -77,6 +83,7 @@ struct FastOp {
   union {
     Cell value;
     Cell* cell;
+    std::vector<Cell>* instances;  // a class's current instances
   } b{};
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.

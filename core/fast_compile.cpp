@@ -36,15 +36,18 @@ Shape ShapeOf(const FastOp& op) {
   };
   switch (op.code) {
     case Op::kHandover:
-    case Op::kEnd: {
+    case Op::kEnd:
+    case Op::kMethodEnd: {
       Shape shape;
       shape.falls_through = false;
       return shape;
     }
     case Op::kCall:
     case Op::kRecurse:
-    case Op::kCallBuiltin: {
+    case Op::kCallBuiltin:
+    case Op::kMethodCall: {
       Shape shape;
+      shape.need = op.code == Op::kMethodCall ? 1 : 0;
       shape.barrier = true;
       shape.recursive = op.code == Op::kRecurse;
       return shape;
@@ -58,6 +61,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kPush:
     case Op::kCallValue:
     case Op::kLoopIndex:
+    case Op::kThisLit:
       return s(0, 1);
     case Op::kNop:
     case Op::kLoop:
@@ -96,6 +100,7 @@ Shape ShapeOf(const FastOp& op) {
       return s(2, -2);
     case Op::kPickLit:
       return s(static_cast<std::uint32_t>(op.a.value) + 1, 1);
+    case Op::kDataArray:
     case Op::kPlus:
     case Op::kMinus:
     case Op::kStar:
@@ -200,6 +205,12 @@ struct Compiler {
       return true;
     }
     switch (following) {
+      case InlineOp::kThis:
+        if (in.hooks.class_instances == nullptr) return false;
+        op.b.instances = in.hooks.class_instances(in, v);
+        if (op.b.instances == nullptr) return false;
+        Set(op, Op::kThisLit, 2);
+        return true;
       case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
       case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
       case InlineOp::kStar: Set(op, Op::kStarLit, 2); return true;
@@ -388,8 +399,25 @@ struct Compiler {
         Set(op, Op::kCall, 1);
         return;
       }
+      case ElementKind::kMethodCall:
+        // A method whose instance scope is more than a list push runs through the
+        // object system, in the reference engine.
+        op.a.word = e.word;
+        op.b.instances = in.hooks.method_instances ? in.hooks.method_instances(e.word) : nullptr;
+        if (op.b.instances) Set(op, Op::kMethodCall, 1);
+        return;
+      case ElementKind::kClassDataRef: {
+        Cell offset = 0;
+        Cell element_size = 0;
+        bool array = false;
+        if (!in.hooks.data_member_place || !in.hooks.data_member_place(e.data, offset, element_size, array)) return;
+        op.a.value = offset;
+        op.b.value = element_size;
+        Set(op, array ? Op::kDataArray : Op::kDataOffset, 1);
+        return;
+      }
       default:
-        return;  // handed over: primitives of does-parts, method calls, class data
+        return;  // handed over: primitives of does-parts
     }
   }
 
@@ -572,7 +600,9 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     if (k < n && compiler.IsCall(k)) last_call = static_cast<std::int32_t>(k);
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
-  code->ops[n].code = FastOpCode::kEnd;
+  // A method's end also leaves its instance scope, when the fast engine entered it.
+  bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
+  code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
   code->ops[n].next = nullptr;
   // Nothing runs for a nop (runthen, runbegin): the ops before it go past it.
   auto past_nops = [](const FastOp* op) {

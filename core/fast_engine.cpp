@@ -79,6 +79,16 @@ void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, 
   }
 }
 
+bool Interpreter::FastForce(const FastFrame* bottom, const FastFrame* top, Word* innermost) {
+  // A call passes its caller's force on (so does a method call); recurse does not.
+  bool force = activations_.Top().force;
+  for (const FastFrame* frame = bottom; frame != top; ++frame) {
+    Word* callee = frame + 1 != top ? frame[1].call->record.word : innermost;
+    force = callee->Immediate() || (frame->call->code != FastOpCode::kRecurse && force);
+  }
+  return force;
+}
+
 void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word) {
   bool force = activations_.Top().force;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
@@ -89,6 +99,50 @@ void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Wor
   }
   // The sentinel frame below the bottom goes too.
   fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom) - 1);
+}
+
+FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) {
+  while (top != bottom) {
+    --top;
+    if (top->call->code == FastOpCode::kMethodCall) return top;
+  }
+  return nullptr;
+}
+
+void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
+                                   LoopStart start) {
+  // The frames below the method stay the fast engine's; the method's own activation is
+  // the one the object system gives a method body, and the frames above it are rebuilt on
+  // it. The run unwinds, on an interrupt, to the method's call record.
+  const FastOp* call = method_frame->call;
+  Word* method = call->a.word;
+  std::size_t above = static_cast<std::size_t>(top - (method_frame + 1)) + start.extra_records;
+  try {
+    CheckHostStack();
+  } catch (const std::exception& fault) {
+    // Nested too deep (a method body that keeps asking for the reference engine): the
+    // method's call fails as it does when the object system cannot nest. Its body's
+    // records go, and its call record is left for the call to pop.
+    returns.SetTopPointer(returns.TopPointer() - std::min(above, returns.Size()));
+    pending_word_ = nullptr;
+    ReportFault(fault.what(), call->record.word->name);
+    if (!call->b.instances->empty()) call->b.instances->pop_back();
+    return;
+  }
+  bool force = method->Immediate() || FastForce(bottom, method_frame, call->record.word);
+  std::size_t base = activations_.Size();
+  activations_.Push({method, method, force, false, false});
+  FastRebuild(method_frame + 1, top, op->record.word);
+  start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
+  RunLoop(base, start);
+  // The instance scope of the method ends, and its exit line follows when tracing.
+  if (!call->b.instances->empty()) call->b.instances->pop_back();
+  if (trace_on) {
+    WriteTrace(" ---Exited method \"");
+    WriteTrace(method->name);
+    WriteTrace("\" ");
+    TraceTail(TailKind::kFull);
+  }
 }
 
 Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
@@ -217,329 +271,424 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     DISPATCH();                                          \
   } while (0)
 
-  try {
-    DISPATCH();
+  // The innermost method frame, when a hand-over must finish that method in a nested run
+  // of the reference engine (the way the object system runs methods); the fast engine then
+  // goes on after its call.
+  FastFrame* method_frame = nullptr;
+  LoopStart nested;
+  for (;;) {
+    try {
+      DISPATCH();
 
-  OP(Handover)
-    goto handover;
+    OP(Handover)
+      goto handover;
 
-  OP(End)
-    // A nested word returns if its record is still the one its call pushed; the bottom
-    // word's end (the sentinel frame) belongs to the reference engine.
-    {
+    OP(End)
+      // A nested word returns if its record is still the one its call pushed; the bottom
+      // word's end (the sentinel frame) belongs to the reference engine.
+      {
+        const FastOp* call = fsp[-1].call;
+        if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) goto handover;
+        --rsp;
+        --fsp;
+        ip = call->next;
+        DISPATCH();
+      }
+
+    OP(Push)
+      sp[-1] = tos;
+      tos = ip->a.value;
+      ++sp;
+      NEXT();
+
+    OP(Call) {
+      Word* callee = ip->a.word;
+      FastCode* callee_code = callee->fast.get();
+      if (callee_code == nullptr || callee_code->linked_epoch != epoch) [[unlikely]] {
+        callee_code = FastCodeFor(*callee, kChecks);
+        if (callee_code == nullptr) goto handover;
+      }
+      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      *rsp++ = ip->record;
+      *fsp++ = {ip};
+      ip = callee_code->ops.data();
+      DISPATCH();
+    }
+
+    OP(Recurse)
+      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      *rsp++ = ip->record;
+      *fsp++ = {ip};
+      ip = ip->target;
+      DISPATCH();
+
+    OP(CallValue)
+      // The call's record goes on and off the return stack, which must have room for it.
+      if (rsp == rlimit) goto handover;
+      sp[-1] = tos;
+      tos = ip->a.value;
+      ++sp;
+      NEXT();
+
+    OP(CallBuiltin) {
+      Word* callee = ip->a.word;
+      if (rsp == rlimit) goto handover;
+      if (ip->last_call >= 0) {
+        last_popped = {ip->record.word, ip->last_call};
+      } else {
+        FastLastPopped(fbase, fsp, ip);
+      }
+      *rsp++ = ip->record;
+      SYNC();
+      current_position = {callee, 0};
+      fast_callee = callee;
+      callee->primitive(*this);
+      sp = data.TopPointer();
+      tos = sp[-1];
+      rsp = returns.TopPointer();
+      if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
+          sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
+        goto after_handler;
+      }
+      fast_callee = nullptr;
+      --rsp;
+      NEXT();
+    }
+
+    OP(Jump)
+      ip = ip->target;
+      DISPATCH();
+    OP(JumpBack)
+      BRANCH_BACK();
+
+    OP(BranchZero) {
+      Cell flag = tos;
+      --sp;
+      tos = sp[-1];
+      if (flag != 0) NEXT();
+      ip = ip->target;
+      DISPATCH();
+    }
+    OP(BranchZeroBack) {
+      Cell flag = tos;
+      --sp;
+      tos = sp[-1];
+      if (flag != 0) NEXT();
+      BRANCH_BACK();
+    }
+    OP(DupBranchZero)
+      if (tos != 0) NEXT();
+      ip = ip->target;
+      DISPATCH();
+
+    OP(DoEntry) {
+      // ( limit start -- ) on idle loop cells; a busy loop is the reference engine's.
+      Cell* index_cell = ip->a.cell;
+      Cell* limit_cell = ip->b.cell;
+      if (*index_cell != kLoopIdle || *limit_cell != kLoopIdle) goto handover;
+      *index_cell = tos;
+      *limit_cell = sp[-2];
+      sp -= 2;
+      tos = sp[-1];
+      NEXT();
+    }
+    OP(Loop) {
+      Cell* index_cell = ip->a.cell;
+      Cell* limit_cell = ip->b.cell;
+      Cell next = Wrap(U(*index_cell) + 1);
+      if (next < *limit_cell) {
+        *index_cell = next;
+        BRANCH_BACK();
+      }
+      *index_cell = *limit_cell = kLoopIdle;
+      NEXT();
+    }
+    OP(PlusLoop) {
+      Cell* index_cell = ip->a.cell;
+      Cell* limit_cell = ip->b.cell;
+      Cell current = *index_cell;
+      Cell limit = *limit_cell;
+      if (current == limit) {
+        // An index at the limit ends the loop without taking the step.
+        *index_cell = *limit_cell = kLoopIdle;
+        NEXT();
+      }
+      Cell next = Wrap(U(current) + U(tos));
+      --sp;
+      tos = sp[-1];
+      if (current < limit ? next < limit : next >= limit) {
+        *index_cell = next;
+        BRANCH_BACK();
+      }
+      *index_cell = *limit_cell = kLoopIdle;
+      NEXT();
+    }
+    OP(LoopIndex)
+      sp[-1] = tos;
+      tos = *ip->a.cell;
+      ++sp;
+      NEXT();
+    OP(LoopIndexPlus)
+      tos = Wrap(U(tos) + U(*ip->a.cell));
+      NEXT();
+
+    OP(Nop)
+      NEXT();
+    OP(Dup)
+      sp[-1] = tos;
+      ++sp;
+      NEXT();
+    OP(Drop)
+      --sp;
+      tos = sp[-1];
+      NEXT();
+    OP(Swap) {
+      Cell second = sp[-2];
+      sp[-2] = tos;
+      tos = second;
+      NEXT();
+    }
+    OP(Over)
+      sp[-1] = tos;
+      tos = sp[-2];
+      ++sp;
+      NEXT();
+    OP(Rot) {
+      Cell x1 = sp[-3];
+      sp[-3] = sp[-2];
+      sp[-2] = tos;
+      tos = x1;
+      NEXT();
+    }
+    OP(Nip)
+      --sp;
+      NEXT();
+    OP(Tuck) {
+      Cell x = sp[-2];
+      sp[-2] = tos;
+      sp[-1] = x;
+      ++sp;
+      NEXT();
+    }
+    OP(TwoDup) {
+      Cell x = sp[-2];
+      sp[-1] = tos;
+      sp[0] = x;
+      sp += 2;
+      NEXT();
+    }
+    OP(TwoDrop)
+      sp -= 2;
+      tos = sp[-1];
+      NEXT();
+    OP(PickLit)
+      sp[-1] = tos;
+      tos = sp[-1 - ip->a.value];
+      ++sp;
+      NEXT();
+    OP(DropLit)
+      tos = ip->a.value;
+      NEXT();
+
+      BINARY(Plus, Wrap(U(a) + U(b)))
+      BINARY(Minus, Wrap(U(a) - U(b)))
+      BINARY(Star, Wrap(U(a) * U(b)))
+      BINARY(And, a & b)
+      BINARY(Or, a | b)
+      BINARY(Xor, a ^ b)
+      BINARY(Less, a < b ? -1 : 0)
+      BINARY(Greater, a > b ? -1 : 0)
+      BINARY(Equals, a == b ? -1 : 0)
+      BINARY(NotEquals, a != b ? -1 : 0)
+      UNARY(ZeroEquals, a == 0 ? -1 : 0)
+      UNARY(ZeroLess, a < 0 ? -1 : 0)
+      UNARY(ZeroGreater, a > 0 ? 1 : 0)
+      UNARY(OnePlus, Wrap(U(a) + 1))
+      UNARY(OneMinus, Wrap(U(a) - 1))
+      UNARY(TwoStar, Wrap(U(a) << 1))
+      UNARY(Negate, Wrap(0u - U(a)))
+      UNARY(Cells, Wrap(U(a) * 4))
+      UNARY(CellPlus, Wrap(U(a) + 4))
+      WITH_LITERAL(PlusLit, Wrap(U(a) + U(b)))
+      WITH_LITERAL(MinusLit, Wrap(U(a) - U(b)))
+      WITH_LITERAL(StarLit, Wrap(U(a) * U(b)))
+      WITH_LITERAL(AndLit, a & b)
+      WITH_LITERAL(OrLit, a | b)
+      WITH_LITERAL(XorLit, a ^ b)
+      WITH_LITERAL(LessLit, a < b ? -1 : 0)
+      WITH_LITERAL(GreaterLit, a > b ? -1 : 0)
+      WITH_LITERAL(EqualsLit, a == b ? -1 : 0)
+      WITH_LITERAL(NotEqualsLit, a != b ? -1 : 0)
+      BRANCH2(LessBranch, a < b)
+      BRANCH2(GreaterBranch, a > b)
+      BRANCH2(EqualsBranch, a == b)
+      BRANCH2(NotEqualsBranch, a != b)
+      BRANCH_LITERAL(LessLitBranch, a < b)
+      BRANCH_LITERAL(GreaterLitBranch, a > b)
+      BRANCH_LITERAL(EqualsLitBranch, a == b)
+      BRANCH_LITERAL(NotEqualsLitBranch, a != b)
+      DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
+      DUP_BRANCH_LITERAL(DupGreaterLitBranch, a > b)
+      DUP_BRANCH_LITERAL(DupEqualsLitBranch, a == b)
+      DUP_BRANCH_LITERAL(DupNotEqualsLitBranch, a != b)
+
+    // Memory: the same checks as the address space's own; an invalid access is the
+    // handler's to report. A store into the interpreter's first cells (the compile state)
+    // hands over after it.
+    OP(Fetch)
+      if (!memory.Valid(tos, 4)) goto handover;
+      std::memcpy(&tos, memory.Unchecked(tos), 4);
+      NEXT();
+    OP(CFetch)
+      if (!memory.Valid(tos, 1)) goto handover;
+      tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
+      NEXT();
+    OP(Store) {
+      Cell address = tos;
+      if (!memory.Valid(address, 4)) goto handover;
+      std::memcpy(memory.Unchecked(address), &sp[-2], 4);
+      sp -= 2;
+      tos = sp[-1];
+      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      NEXT();
+    }
+    OP(CStore) {
+      Cell address = tos;
+      if (!memory.Valid(address, 1)) goto handover;
+      *memory.Unchecked(address) = static_cast<char>(sp[-2]);
+      sp -= 2;
+      tos = sp[-1];
+      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      NEXT();
+    }
+    OP(PlusStore) {
+      Cell address = tos;
+      if (!memory.Valid(address, 4)) goto handover;
+      Cell value;
+      std::memcpy(&value, memory.Unchecked(address), 4);
+      value = Wrap(U(value) + U(sp[-2]));
+      std::memcpy(memory.Unchecked(address), &value, 4);
+      sp -= 2;
+      tos = sp[-1];
+      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      NEXT();
+    }
+
+    stored_system_cell:
+      ip = ip->next;
+      goto handover;
+
+
+    OP(MethodCall) {
+      // ( instance -- ) the instance becomes the class's current one while the method runs.
+      Word* method = ip->a.word;
+      FastCode* method_code = method->fast.get();
+      if (method_code == nullptr || method_code->linked_epoch != epoch) [[unlikely]] {
+        method_code = FastCodeFor(*method, kChecks);
+        if (method_code == nullptr) goto handover;
+      }
+      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      try {
+        ip->b.instances->push_back(tos);
+      } catch (const std::exception&) {
+        goto handover;  // the reference engine makes the same push, and reports its failure
+      }
+      --sp;
+      tos = sp[-1];
+      *rsp++ = ip->record;
+      *fsp++ = {ip};
+      ip = method_code->ops.data();
+      DISPATCH();
+    }
+    OP(MethodEnd) {
       const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) goto handover;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit ||
+          call->code != FastOpCode::kMethodCall) {
+        goto handover;
+      }
+      if (!call->b.instances->empty()) call->b.instances->pop_back();
       --rsp;
       --fsp;
       ip = call->next;
       DISPATCH();
     }
-
-  OP(Push)
-    sp[-1] = tos;
-    tos = ip->a.value;
-    ++sp;
-    NEXT();
-
-  OP(Call) {
-    Word* callee = ip->a.word;
-    FastCode* callee_code = callee->fast.get();
-    if (callee_code == nullptr || callee_code->linked_epoch != epoch) [[unlikely]] {
-      callee_code = FastCodeFor(*callee, kChecks);
-      if (callee_code == nullptr) goto handover;
+    OP(ThisLit) {
+      // this's call record needs room on the return stack.
+      if (rsp == rlimit) goto handover;
+      const std::vector<Cell>& instances = *ip->b.instances;
+      sp[-1] = tos;
+      tos = instances.empty() ? 0 : instances.back();
+      ++sp;
+      NEXT();
     }
-    if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
-    *rsp++ = ip->record;
-    *fsp++ = {ip};
-    ip = callee_code->ops.data();
-    DISPATCH();
-  }
+    OP(DataOffset)
+      tos = Wrap(U(tos) + U(ip->a.value));
+      NEXT();
+    OP(DataArray)
+      // ( index address -- member-address ) the index is not checked: the access is.
+      tos = Wrap(U(tos) + U(ip->b.value) * U(sp[-2]) + U(ip->a.value));
+      --sp;
+      NEXT();
 
-  OP(Recurse)
-    if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
-    *rsp++ = ip->record;
-    *fsp++ = {ip};
-    ip = ip->target;
-    DISPATCH();
-
-  OP(CallValue)
-    // The call's record goes on and off the return stack, which must have room for it.
-    if (rsp == rlimit) goto handover;
-    sp[-1] = tos;
-    tos = ip->a.value;
-    ++sp;
-    NEXT();
-
-  OP(CallBuiltin) {
-    Word* callee = ip->a.word;
-    if (rsp == rlimit) goto handover;
-    if (ip->last_call >= 0) {
-      last_popped = {ip->record.word, ip->last_call};
-    } else {
+    handover:
+      // The op at ip has not run: the reference engine runs its element.
+      SYNC();
       FastLastPopped(fbase, fsp, ip);
+      current_position = ip->record;
+      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
+        nested = {LoopStart::Kind::kElement, nullptr, nullptr, ip->index, 0};
+        goto finish_method;
+      }
+      FastRebuild(fbase, fsp, ip->record.word);
+      index = ip->index;
+      return FastExit::kElement;
+
+    after_handler:
+      // The handler of the built-in at ip has returned and its record is still on the
+      // return stack: the reference engine finishes the call.
+      SYNC();
+      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
+        nested = {LoopStart::Kind::kAfterHandler, fast_callee, nullptr, ip->index, 1};
+        goto finish_method;
+      }
+      FastRebuild(fbase, fsp, ip->record.word);
+      index = ip->index;
+      return FastExit::kAfterHandler;
+    } catch (...) {
+      // A handler faulted (its record is on the return stack; fast_callee names it). The
+      // stacks are as the handler left them; the reference engine's guard reports it.
+      method_frame = InnermostMethodFrame(fbase, fsp);
+      if (method_frame == nullptr) {
+        FastRebuild(fbase, fsp, ip->record.word);
+        index = ip->index;
+        throw;
+      }
+      nested = {LoopStart::Kind::kFault, fast_callee, std::current_exception(), ip->index, 1};
     }
-    *rsp++ = ip->record;
-    SYNC();
-    current_position = {callee, 0};
-    fast_callee = callee;
-    callee->primitive(*this);
+  finish_method:
+    FastFinishMethod(fbase, method_frame, fsp, ip, nested);
+    nested.fault = nullptr;
+    fsp = method_frame;
+    fast_callee = nullptr;
     sp = data.TopPointer();
     tos = sp[-1];
     rsp = returns.TopPointer();
-    if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
-        sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
-      goto after_handler;
+    ip = method_frame->call;
+    if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 || sp > dlimit ||
+        rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) {
+      // The reference engine finishes the method's call: in the run of an enclosing method,
+      // when there is one.
+      SYNC();
+      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
+        nested = {LoopStart::Kind::kAfterMethod, nullptr, nullptr, ip->index, 1};
+        goto finish_method;
+      }
+      FastRebuild(fbase, fsp, ip->record.word);
+      index = ip->index;
+      return FastExit::kAfterMethod;
     }
-    fast_callee = nullptr;
     --rsp;
-    NEXT();
-  }
-
-  OP(Jump)
-    ip = ip->target;
-    DISPATCH();
-  OP(JumpBack)
-    BRANCH_BACK();
-
-  OP(BranchZero) {
-    Cell flag = tos;
-    --sp;
-    tos = sp[-1];
-    if (flag != 0) NEXT();
-    ip = ip->target;
-    DISPATCH();
-  }
-  OP(BranchZeroBack) {
-    Cell flag = tos;
-    --sp;
-    tos = sp[-1];
-    if (flag != 0) NEXT();
-    BRANCH_BACK();
-  }
-  OP(DupBranchZero)
-    if (tos != 0) NEXT();
-    ip = ip->target;
-    DISPATCH();
-
-  OP(DoEntry) {
-    // ( limit start -- ) on idle loop cells; a busy loop is the reference engine's.
-    Cell* index_cell = ip->a.cell;
-    Cell* limit_cell = ip->b.cell;
-    if (*index_cell != kLoopIdle || *limit_cell != kLoopIdle) goto handover;
-    *index_cell = tos;
-    *limit_cell = sp[-2];
-    sp -= 2;
-    tos = sp[-1];
-    NEXT();
-  }
-  OP(Loop) {
-    Cell* index_cell = ip->a.cell;
-    Cell* limit_cell = ip->b.cell;
-    Cell next = Wrap(U(*index_cell) + 1);
-    if (next < *limit_cell) {
-      *index_cell = next;
-      BRANCH_BACK();
-    }
-    *index_cell = *limit_cell = kLoopIdle;
-    NEXT();
-  }
-  OP(PlusLoop) {
-    Cell* index_cell = ip->a.cell;
-    Cell* limit_cell = ip->b.cell;
-    Cell current = *index_cell;
-    Cell limit = *limit_cell;
-    if (current == limit) {
-      // An index at the limit ends the loop without taking the step.
-      *index_cell = *limit_cell = kLoopIdle;
-      NEXT();
-    }
-    Cell next = Wrap(U(current) + U(tos));
-    --sp;
-    tos = sp[-1];
-    if (current < limit ? next < limit : next >= limit) {
-      *index_cell = next;
-      BRANCH_BACK();
-    }
-    *index_cell = *limit_cell = kLoopIdle;
-    NEXT();
-  }
-  OP(LoopIndex)
-    sp[-1] = tos;
-    tos = *ip->a.cell;
-    ++sp;
-    NEXT();
-  OP(LoopIndexPlus)
-    tos = Wrap(U(tos) + U(*ip->a.cell));
-    NEXT();
-
-  OP(Nop)
-    NEXT();
-  OP(Dup)
-    sp[-1] = tos;
-    ++sp;
-    NEXT();
-  OP(Drop)
-    --sp;
-    tos = sp[-1];
-    NEXT();
-  OP(Swap) {
-    Cell second = sp[-2];
-    sp[-2] = tos;
-    tos = second;
-    NEXT();
-  }
-  OP(Over)
-    sp[-1] = tos;
-    tos = sp[-2];
-    ++sp;
-    NEXT();
-  OP(Rot) {
-    Cell x1 = sp[-3];
-    sp[-3] = sp[-2];
-    sp[-2] = tos;
-    tos = x1;
-    NEXT();
-  }
-  OP(Nip)
-    --sp;
-    NEXT();
-  OP(Tuck) {
-    Cell x = sp[-2];
-    sp[-2] = tos;
-    sp[-1] = x;
-    ++sp;
-    NEXT();
-  }
-  OP(TwoDup) {
-    Cell x = sp[-2];
-    sp[-1] = tos;
-    sp[0] = x;
-    sp += 2;
-    NEXT();
-  }
-  OP(TwoDrop)
-    sp -= 2;
-    tos = sp[-1];
-    NEXT();
-  OP(PickLit)
-    sp[-1] = tos;
-    tos = sp[-1 - ip->a.value];
-    ++sp;
-    NEXT();
-  OP(DropLit)
-    tos = ip->a.value;
-    NEXT();
-
-    BINARY(Plus, Wrap(U(a) + U(b)))
-    BINARY(Minus, Wrap(U(a) - U(b)))
-    BINARY(Star, Wrap(U(a) * U(b)))
-    BINARY(And, a & b)
-    BINARY(Or, a | b)
-    BINARY(Xor, a ^ b)
-    BINARY(Less, a < b ? -1 : 0)
-    BINARY(Greater, a > b ? -1 : 0)
-    BINARY(Equals, a == b ? -1 : 0)
-    BINARY(NotEquals, a != b ? -1 : 0)
-    UNARY(ZeroEquals, a == 0 ? -1 : 0)
-    UNARY(ZeroLess, a < 0 ? -1 : 0)
-    UNARY(ZeroGreater, a > 0 ? 1 : 0)
-    UNARY(OnePlus, Wrap(U(a) + 1))
-    UNARY(OneMinus, Wrap(U(a) - 1))
-    UNARY(TwoStar, Wrap(U(a) << 1))
-    UNARY(Negate, Wrap(0u - U(a)))
-    UNARY(Cells, Wrap(U(a) * 4))
-    UNARY(CellPlus, Wrap(U(a) + 4))
-    WITH_LITERAL(PlusLit, Wrap(U(a) + U(b)))
-    WITH_LITERAL(MinusLit, Wrap(U(a) - U(b)))
-    WITH_LITERAL(StarLit, Wrap(U(a) * U(b)))
-    WITH_LITERAL(AndLit, a & b)
-    WITH_LITERAL(OrLit, a | b)
-    WITH_LITERAL(XorLit, a ^ b)
-    WITH_LITERAL(LessLit, a < b ? -1 : 0)
-    WITH_LITERAL(GreaterLit, a > b ? -1 : 0)
-    WITH_LITERAL(EqualsLit, a == b ? -1 : 0)
-    WITH_LITERAL(NotEqualsLit, a != b ? -1 : 0)
-    BRANCH2(LessBranch, a < b)
-    BRANCH2(GreaterBranch, a > b)
-    BRANCH2(EqualsBranch, a == b)
-    BRANCH2(NotEqualsBranch, a != b)
-    BRANCH_LITERAL(LessLitBranch, a < b)
-    BRANCH_LITERAL(GreaterLitBranch, a > b)
-    BRANCH_LITERAL(EqualsLitBranch, a == b)
-    BRANCH_LITERAL(NotEqualsLitBranch, a != b)
-    DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
-    DUP_BRANCH_LITERAL(DupGreaterLitBranch, a > b)
-    DUP_BRANCH_LITERAL(DupEqualsLitBranch, a == b)
-    DUP_BRANCH_LITERAL(DupNotEqualsLitBranch, a != b)
-
-  // Memory: the same checks as the address space's own; an invalid access is the
-  // handler's to report. A store into the interpreter's first cells (the compile state)
-  // hands over after it.
-  OP(Fetch)
-    if (!memory.Valid(tos, 4)) goto handover;
-    std::memcpy(&tos, memory.Unchecked(tos), 4);
-    NEXT();
-  OP(CFetch)
-    if (!memory.Valid(tos, 1)) goto handover;
-    tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
-    NEXT();
-  OP(Store) {
-    Cell address = tos;
-    if (!memory.Valid(address, 4)) goto handover;
-    std::memcpy(memory.Unchecked(address), &sp[-2], 4);
-    sp -= 2;
-    tos = sp[-1];
-    if (U(address) - kAddressBase < 8) goto stored_system_cell;
-    NEXT();
-  }
-  OP(CStore) {
-    Cell address = tos;
-    if (!memory.Valid(address, 1)) goto handover;
-    *memory.Unchecked(address) = static_cast<char>(sp[-2]);
-    sp -= 2;
-    tos = sp[-1];
-    if (U(address) - kAddressBase < 8) goto stored_system_cell;
-    NEXT();
-  }
-  OP(PlusStore) {
-    Cell address = tos;
-    if (!memory.Valid(address, 4)) goto handover;
-    Cell value;
-    std::memcpy(&value, memory.Unchecked(address), 4);
-    value = Wrap(U(value) + U(sp[-2]));
-    std::memcpy(memory.Unchecked(address), &value, 4);
-    sp -= 2;
-    tos = sp[-1];
-    if (U(address) - kAddressBase < 8) goto stored_system_cell;
-    NEXT();
-  }
-
-  stored_system_cell:
     ip = ip->next;
-    goto handover;
-
-  handover:
-    // The op at ip has not run: the reference engine runs its element.
-    SYNC();
-    FastLastPopped(fbase, fsp, ip);
-    current_position = ip->record;
-    FastRebuild(fbase, fsp, ip->record.word);
-    index = ip->index;
-    return FastExit::kElement;
-
-  after_handler:
-    // The handler of the built-in at ip has returned and its record is still on the
-    // return stack: the reference engine finishes the call.
-    SYNC();
-    FastRebuild(fbase, fsp, ip->record.word);
-    index = ip->index;
-    return FastExit::kAfterHandler;
-  } catch (...) {
-    // A handler faulted (its record is on the return stack; fast_callee names it). The
-    // stacks are as the handler left them; the reference engine's guard reports it.
-    FastRebuild(fbase, fsp, ip->record.word);
-    index = ip->index;
-    throw;
   }
 #undef FAST_INTERRUPTED
 #undef DepthBytes

@@ -63,6 +63,39 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       s.At(0) = x1;
       return true;
     }
+    case InlineOp::kNip: {
+      if (depth < 2) return false;
+      Cell top = s.Pop();
+      s.Top() = top;
+      return true;
+    }
+    case InlineOp::kTuck: {
+      if (depth < 2 || depth >= kRoom) return false;
+      Cell y = s.At(0);
+      Cell x = s.At(1);
+      s.At(1) = y;
+      s.At(0) = x;
+      s.Push(y);
+      return true;
+    }
+    case InlineOp::kTwoDup:
+      if (depth < 2 || depth >= kRoom) return false;
+      s.Push(s.At(1));
+      s.Push(s.At(1));
+      return true;
+    case InlineOp::kTwoDrop:
+      if (depth < 2) return false;
+      s.Pop();
+      s.Pop();
+      return true;
+    case InlineOp::kPick: {
+      // ( ... n -- ... xn ) n counts from the cell below it.
+      if (depth < 2) return false;
+      Cell n = s.Top();
+      if (n < 0 || static_cast<std::size_t>(n) >= depth - 1) return false;
+      s.Top() = s.At(static_cast<std::size_t>(n) + 1);
+      return true;
+    }
 #define FORTH_BINARY(kOp, expression) \
   case InlineOp::kOp: {               \
     if (depth < 2) return false;      \
@@ -93,6 +126,11 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       FORTH_UNARY(kZeroLess, a < 0 ? -1 : 0)
       FORTH_UNARY(kOnePlus, Wrap(U(a) + 1))
       FORTH_UNARY(kOneMinus, Wrap(U(a) - 1))
+      FORTH_UNARY(kZeroGreater, a > 0 ? 1 : 0)
+      FORTH_UNARY(kTwoStar, Wrap(U(a) << 1))
+      FORTH_UNARY(kNegate, Wrap(0u - U(a)))
+      FORTH_UNARY(kCells, Wrap(U(a) * 4))
+      FORTH_UNARY(kCellPlus, Wrap(U(a) + 4))
 #undef FORTH_UNARY
     case InlineOp::kFetch:
       if (depth < 1 || !in.memory.Valid(s.Top(), 4)) return false;
@@ -106,6 +144,13 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       if (depth < 2 || !in.memory.Valid(s.At(0), 4)) return false;
       Cell address = s.Pop();
       in.memory.StoreCell(address, s.Pop());
+      return true;
+    }
+    case InlineOp::kPlusStore: {
+      if (depth < 2 || !in.memory.Valid(s.At(0), 4)) return false;
+      Cell address = s.Pop();
+      Cell n = s.Pop();
+      in.memory.StoreCell(address, Wrap(U(in.memory.FetchCell(address)) + U(n)));
       return true;
     }
     case InlineOp::kCStore: {
@@ -186,7 +231,8 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       return true;
     }
     default:
-      // kRecurse enters a word: the inner loop does it itself.
+      // kRecurse enters a word: the inner loop does it itself. rundo and this keep their
+      // handlers here (and their call records, which a full return stack refuses).
       return false;
   }
 }

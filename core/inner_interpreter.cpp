@@ -18,8 +18,6 @@
 
 namespace forth {
 
-namespace {
-
 // Host code that nests an inner loop checks that the host stack has room left, so
 // runaway nesting becomes a fault instead of a host stack overflow.
 void CheckHostStack() {
@@ -38,8 +36,6 @@ void CheckHostStack() {
     throw Fault("Nesting too deep: the host stack is exhausted");
   }
 }
-
-}  // namespace
 
 void Interpreter::ExecuteWord(Word* word, Cell start, bool force) {
   CheckHostStack();
@@ -80,16 +76,17 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
   return true;
 }
 
-void Interpreter::RunLoop(std::size_t base) {
+void Interpreter::RunLoop(std::size_t base, const LoopStart& start) {
   ++loop_depth_;
-  const std::size_t return_depth = returns.Size();
+  const std::size_t return_depth = start.return_depth == SIZE_MAX ? returns.Size() : start.return_depth;
   // A built-in word called without an activation of its own, while its handler runs.
-  Word* fast_callee = nullptr;
+  Word* fast_callee = start.callee;
+  LoopStart::Kind start_kind = start.kind;
   // A call element has pushed its return record and its callee is not yet entered.
   bool return_pushed = false;
   // The index of the element being executed. Only the loop reads CurrentPosition's
   // index, so it lives here; the position's word is kept current for CurrentWordName.
-  UCell index = static_cast<UCell>(current_position.index);
+  UCell index = start.index != UINT32_MAX ? start.index : static_cast<UCell>(current_position.index);
   // Whether the fast engine may take over at this element: not when it has just handed
   // the element over.
   bool try_fast = true;
@@ -145,6 +142,19 @@ void Interpreter::RunLoop(std::size_t base) {
         return false;
       };
 
+      // A run that takes over from the fast engine may start inside an element.
+      if (start_kind != LoopStart::Kind::kElement) [[unlikely]] {
+        LoopStart::Kind kind = start_kind;
+        start_kind = LoopStart::Kind::kElement;
+        if (kind == LoopStart::Kind::kFault) std::rethrow_exception(start.fault);
+        if (kind == LoopStart::Kind::kAfterHandler) {
+          if (!finish_builtin(fast_callee)) ++index;
+        } else {
+          return_from_call();
+          ++index;
+        }
+      }
+
       for (;;) {
         if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
           current_position.index = static_cast<Cell>(index);
@@ -175,6 +185,9 @@ void Interpreter::RunLoop(std::size_t base) {
             reload_running();
             if (exit == FastExit::kAfterHandler) {
               if (!finish_builtin(fast_callee)) ++index;
+            } else if (exit == FastExit::kAfterMethod) {
+              return_from_call();
+              ++index;
             } else {
               try_fast = false;
             }

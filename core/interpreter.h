@@ -5,6 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
+#include <cstdint>
+#include <exception>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,6 +33,26 @@ namespace forth {
 // Which trace tail follows a trace line: the short one shows the data stack, the full
 // one also the aux stack.
 enum class TailKind { kShort, kFull };
+
+// Where a run of the element loop starts: at the element of current_position (or
+// index), after a built-in's handler returned (its record on the return stack), after
+// a method call returned, or with a fault the handler raised, to be reported as the
+// loop's own. An interrupt unwinds the return stack to return_depth (SIZE_MAX: the
+// depth at the start). extra_records: records above the frames at the start (the
+// built-in's), for the fast engine's count.
+struct LoopStart {
+  enum class Kind { kElement, kAfterHandler, kAfterMethod, kFault };
+  Kind kind = Kind::kElement;
+  Word* callee = nullptr;
+  std::exception_ptr fault;
+  UCell index = UINT32_MAX;
+  std::size_t extra_records = 0;
+  std::size_t return_depth = SIZE_MAX;
+};
+
+// Throws a Fault when the host stack is nearly exhausted: host code that nests a run of
+// the element loop calls it first.
+void CheckHostStack();
 
 class Interpreter {
  public:
@@ -291,13 +314,16 @@ class Interpreter {
   // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
-  void RunLoop(std::size_t base);
+  void RunLoop(std::size_t base, const LoopStart& start = LoopStart{});
   // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
   // element index and returns when it hands over: kDeclined when it could not start
   // (nothing changed), kElement when the reference engine must run element index of the
   // (rebuilt) top activation, kAfterHandler when the built-in called at element index has
   // returned and the reference engine must finish the call (fast_callee names it).
-  enum class FastExit { kDeclined, kElement, kAfterHandler };
+  // kAfterMethod: the method called at element index has returned and the reference
+  // engine must finish its call.
+  enum class FastExit { kDeclined, kElement, kAfterHandler, kAfterMethod };
+
   FastExit RunFast(UCell& index, Word*& fast_callee);
   // The word's current threaded code, compiled and linked when missing or stale; nullptr
   // when it cannot be made.
@@ -314,6 +340,15 @@ class Interpreter {
   // Pushes the reference engine's activations for the engine frames [bottom, top), the
   // innermost running word.
   void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word);
+  // The force of the activation running innermost, as the frames [bottom, top) pass it on.
+  bool FastForce(const FastFrame* bottom, const FastFrame* top, Word* innermost);
+  // The innermost method call among the frames [bottom, top), or nullptr.
+  FastFrame* InnermostMethodFrame(FastFrame* bottom, FastFrame* top);
+  // Finishes the method called by method_frame in a nested run of the element loop, the
+  // frames above it rebuilt on its activation, starting as start says at op; then leaves
+  // its instance scope, as the object system does after a method body.
+  void FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
+                        LoopStart start);
   void TraceWordLine(const char* prefix, const Word& word);
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 

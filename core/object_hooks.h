@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/forward.h"
 
@@ -20,6 +21,17 @@ struct ObjectHooks {
   void (*resolve_class_data)(Interpreter&, DataDescription* member) = nullptr;
   // The name a listing shows for a ClassDataRef element.
   std::string (*data_member_name)(const DataDescription* member) = nullptr;
+
+  // For the fast engine, which runs the simple cases itself:
+  // The current instances of a method's class, when entering and leaving the method only
+  // pushes and pops there (a closed class without bases); nullptr otherwise.
+  std::vector<Cell>* (*method_instances)(Word* method) = nullptr;
+  // The current instances of the class a handle names (what `this` reads), or nullptr.
+  std::vector<Cell>* (*class_instances)(Interpreter&, Cell handle) = nullptr;
+  // Where a data member lies in an instance, when resolving it only adds to the address
+  // (a member of a closed class without bases): its offset, and for an array (which also
+  // takes an index) its element size. False otherwise.
+  bool (*data_member_place)(const DataDescription* member, Cell& offset, Cell& element_size, bool& array) = nullptr;
 };
 
 // Base of state that a subsystem keeps inside the interpreter (the class registry):

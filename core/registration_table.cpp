@@ -401,6 +401,7 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {CellPlus, InlineOp::kCellPlus},
     {PlusStore, InlineOp::kPlusStore},
     {RunDo, InlineOp::kRunDo},
+    {This, InlineOp::kThis},
 };
 
 }  // namespace

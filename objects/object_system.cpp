@@ -15,6 +15,28 @@ void RunMethodCall(Interpreter& in, Word* method, bool force) {
 
 std::string MemberName(const DataDescription* member) { return member->name; }
 
+// A class whose instance scopes only push and pop its own list: closed (no base can be
+// added any more) and without bases.
+bool SimpleScope(const ClassDescription* cd) { return cd != nullptr && !cd->Open() && cd->inherited_order.empty(); }
+
+std::vector<Cell>* MethodInstances(Word* method) {
+  auto* described = dynamic_cast<MethodDescription*>(method);
+  return described && SimpleScope(described->owner) ? &described->owner->instances : nullptr;
+}
+
+std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
+  ClassDescription* cd = Registry(in).FromHandle(handle);
+  return cd ? &cd->instances : nullptr;
+}
+
+bool DataMemberPlace(const DataDescription* member, Cell& offset, Cell& element_size, bool& array) {
+  if (!SimpleScope(member->owner)) return false;
+  offset = member->offset;
+  element_size = member->element_size;
+  array = member->IsArray();
+  return true;
+}
+
 }  // namespace
 
 void InstallObjectSystem(Interpreter& in) {
@@ -23,6 +45,9 @@ void InstallObjectSystem(Interpreter& in) {
   in.hooks.execute_method = RunMethodCall;
   in.hooks.resolve_class_data = ResolveClassData;
   in.hooks.data_member_name = MemberName;
+  in.hooks.method_instances = MethodInstances;
+  in.hooks.class_instances = ClassInstances;
+  in.hooks.data_member_place = DataMemberPlace;
 }
 
 }  // namespace forth
