@@ -314,12 +314,17 @@ struct Compiler {
       }
       return false;
     }
-    if (inline_op == InlineOp::kDrop && LiteralAt(k + 1, v)) {
-      op.a.value = v;
-      Set(op, Op::kDropLit, 2);
-      return true;
-    }
     return false;
+  }
+
+  // drop Literal(v), unless the literal starts a superinstruction of its own (the end of
+  // a loop): run after every op is translated.
+  void FuseDropLiteral(FastOp& op) {
+    const std::uint32_t k = op.index;
+    Cell v = 0;
+    if (op.code != Op::kDrop || !LiteralAt(k + 1, v) || ops[k + 1].code != Op::kPush) return;
+    op.a.value = v;
+    Set(op, Op::kDropLit, 2);
   }
 
   // The op of a built-in word on its own, or kCallBuiltin.
@@ -600,6 +605,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     if (k < n && compiler.IsCall(k)) last_call = static_cast<std::int32_t>(k);
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
+  for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
   code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
