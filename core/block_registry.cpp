@@ -108,25 +108,16 @@ int BlockRegistry::Release(Cell address, std::uint32_t kind) {
   return 1;
 }
 
-// In address order, each run of adjacent blocks given back as one range: quick even for
-// millions of blocks. The table is sorted in place, so this needs no host memory.
+// In address order, so that each block's range merges with the one released before it:
+// quick even for millions of blocks. The table is sorted in place, needing no host memory.
 void BlockRegistry::ReleaseAll() {
   std::sort(slots_.begin(), slots_.end(), [](const BlockRecord& a, const BlockRecord& b) {
     return static_cast<std::uint32_t>(a.start) < static_cast<std::uint32_t>(b.start);
   });
-  std::uint32_t run_start = 0;
-  std::uint32_t run_end = 0;
   for (BlockRecord& record : slots_) {
-    if (record.start == 0) continue;
-    std::uint32_t start = static_cast<std::uint32_t>(record.start);
-    if (start != run_end) {
-      if (run_end != 0) memory_.Release(static_cast<Cell>(run_start), run_end - run_start);
-      run_start = start;
-    }
-    run_end = start + Memory::Footprint(record.size);
+    if (record.start != 0) memory_.Release(record.start, record.size);
     record = BlockRecord{};
   }
-  if (run_end != 0) memory_.Release(static_cast<Cell>(run_start), run_end - run_start);
   count_ = 0;
   saved_.clear();
 }

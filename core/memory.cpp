@@ -34,9 +34,10 @@ constexpr std::uint64_t kSplitMinimum = 64u << 10;
 constexpr std::uint64_t kDiscardAtOnce = 64u << 10;
 constexpr std::uint64_t kDiscardBatch = 64u << 20;
 
-// Footprint without its 32-bit wrap: a request near 4 GB must not round to 0.
+// The bytes a range of n takes: n rounded up to a multiple of 8, at least 8.
 std::uint64_t Rounded(std::uint32_t n) {
-  return n > kAddressSpaceSize ? std::uint64_t{n} + 8 : Memory::Footprint(n);
+  std::uint64_t rounded = (std::uint64_t{n} + 7) & ~std::uint64_t{7};
+  return rounded == 0 ? 8 : rounded;
 }
 
 std::uint64_t SizeKey(std::uint64_t size, std::uint32_t offset) { return size << 32 | offset; }
@@ -47,8 +48,9 @@ std::uint64_t PageDown(std::uint64_t offset) { return offset & ~(kPage - 1); }
 }  // namespace
 
 // Three choices, in order: the smallest released range that holds the request, taken
-// whole when it fits closely (the sliver left would hardly be of use) and split when it
-// is large; fresh space from the top; then a small released range, split.
+// whole when it fits closely (at most about twice the request; the block keeps the rest
+// until it is released) and split when it is large; fresh space from the top; then a
+// small released range, split.
 Cell Memory::Allocate(std::uint32_t n) {
   std::uint64_t rounded = Rounded(n);
   auto fit = rounded <= kAddressSpaceSize ? free_by_size_.lower_bound(SizeKey(rounded, 0)) : free_by_size_.end();

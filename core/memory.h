@@ -31,10 +31,6 @@ class Memory {
   // range merges with released neighbours; whole pages go back to the host.
   void Release(Cell address, std::uint32_t n);
 
-  // The bytes that a range of n takes: n rounded up to a multiple of 8, at least 8.
-  // Ranges handed out one after another lie this far apart.
-  static std::uint32_t Footprint(std::uint32_t n) { return n < 8 ? 8 : ((n - 1) | 7u) + 1; }
-
   // Whether [address, address + n) lies inside what has been handed out.
   bool Valid(Cell address, std::uint32_t n) const {
     std::uint32_t offset = static_cast<std::uint32_t>(address) - kAddressBase;
