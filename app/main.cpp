@@ -15,7 +15,14 @@
 
 namespace {
 
+#ifdef FORTH_SANITIZE
+// AddressSanitizer cannot follow a throw that unwinds a stack larger than 64 MB (its
+// no-return handling skips such stacks and false reports follow), so the sanitizer build
+// runs on 64 MB; the host-stack check reads the real bounds either way.
+constexpr std::size_t kInterpreterStack = 64u << 20;
+#else
 constexpr std::size_t kInterpreterStack = 512u << 20;
+#endif
 
 struct Arguments {
   int argc;

@@ -11,18 +11,28 @@ void Interpreter::BeginWord(std::string name) {
 }
 
 void Interpreter::CompileElement(const Element& element) {
-  if (compiling_word_) compiling_word_->AddElement(CopyElement(element));
+  if (compiling_word_) AppendOwned(CopyElement(element));
 }
 
 void Interpreter::CompileValueSet(Cell value) {
-  if (compiling_word_) compiling_word_->AddElement(Element::ValueSet(NewValueCell(value)));
+  if (compiling_word_) AppendOwned(Element::ValueSet(NewValueCell(value)));
 }
 
 void Interpreter::CompileString(Cell handle) {
   if (compiling_word_) {
-    compiling_word_->AddElement(Element::String(handle));
+    AppendOwned(Element::String(handle));
   } else {
     handles.FreeString(handle);
+  }
+}
+
+// When the host has no room for the element, what it owns is released with it.
+void Interpreter::AppendOwned(const Element& element) {
+  try {
+    compiling_word_->AddElement(element);
+  } catch (...) {
+    ReleaseElement(element);
+    throw;
   }
 }
 
@@ -52,7 +62,7 @@ Element Interpreter::CopyElement(const Element& element) {
 
 void Interpreter::ReleaseElement(const Element& element) {
   if (element.kind == ElementKind::kStringLiteral) handles.FreeString(element.value);
-  if (element.kind == ElementKind::kValueSet) memory.Release(element.value);
+  if (element.kind == ElementKind::kValueSet) memory.Release(element.value, 4);
 }
 
 Word* Interpreter::AddWord(Word&& word) {

@@ -34,8 +34,16 @@ Word* Dictionary::Add(Word&& word) {
   Word& added = words_.back();
   const auto& body = added.elements;
   added.primitive = (body.size() == 1 && body[0].kind == ElementKind::kPrimitive) ? body[0].handler : nullptr;
-  vocabularies_[static_cast<std::size_t>(current)].entries[added.name] =
-      static_cast<std::int32_t>(words_.size() - 1);
+  try {
+    vocabularies_[static_cast<std::size_t>(current)].entries[added.name] =
+        static_cast<std::int32_t>(words_.size() - 1);
+  } catch (...) {
+    // No room in the name index: the word goes back to the caller, so none is left that
+    // no name finds.
+    word = std::move(added);
+    words_.pop_back();
+    throw;
+  }
   return &added;
 }
 

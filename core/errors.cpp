@@ -1,7 +1,9 @@
 // The error table and ReportError.
 #include "core/errors.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "core/interpreter.h"
 #include "core/listing.h"
@@ -50,7 +52,16 @@ const char* const kErrorTexts[] = {
 
 ErrorReporter::ErrorReporter() {
   int code = 0;
-  for (const char* text : kErrorTexts) table_.push_back({text, code++});
+  std::size_t longest = 0;
+  for (const char* text : kErrorTexts) {
+    table_.push_back({text, code++});
+    longest = std::max(longest, table_.back().text.size());
+  }
+  // Room for what a report composes, so that a report made when the host has no memory
+  // left usually needs none.
+  current_text_.reserve(longest);
+  for (std::string& message : recent_) message.reserve(kReportRoom);
+  dump_.reserve(kReportRoom);
 }
 
 const std::string& ErrorReporter::Text(int code) const {
@@ -65,31 +76,43 @@ void ErrorReporter::Report(Interpreter& in, int code, std::string_view context) 
   const Entry& entry = index < table_.size() ? table_[index] : table_.back();
   current_text_ = entry.text;
   current_code_ = entry.code;
-
-  std::string message = prefix_;
-  message += current_text_;
-  message += context;
-  recent_[static_cast<std::size_t>(ring_index_)] = message;
-
-  in.message += message;
-  in.EmitMessage();
-  if (in.trace_on) {
-    in.WriteTrace(message);
-    in.TraceTail(TailKind::kFull);
-  }
-  for (Cell depth = 0; depth < 5 && depth < in.RDepth(); ++depth) {
-    ReturnRecord frame = in.PeekReturn(depth);
-    char line[64];
-    std::snprintf(line, sizeof line, " \n----------RSData stack %d -----", depth);
-    std::string dump = line;
-    if (frame.word != nullptr) AppendListing(in, *frame.word, dump);
-    std::snprintf(line, sizeof line, " \n<<< Element %d is executing >>>\n", frame.index);
-    dump += line;
-    in.message += dump;
+  std::string& message = recent_[static_cast<std::size_t>(ring_index_)];
+  bool message_written = false;
+  try {
+    message = prefix_;
+    message += current_text_;
+    message += context;
+    in.message += message;
     in.EmitMessage();
+    message_written = true;
     if (in.trace_on) {
-      in.WriteTrace(dump);
+      in.WriteTrace(message);
       in.TraceTail(TailKind::kFull);
+    }
+    for (Cell depth = 0; depth < 5 && depth < in.RDepth(); ++depth) {
+      ReturnRecord frame = in.PeekReturn(depth);
+      char line[64];
+      std::snprintf(line, sizeof line, " \n----------RSData stack %d -----", depth);
+      dump_ = line;
+      if (frame.word != nullptr) AppendListing(in, *frame.word, dump_);
+      std::snprintf(line, sizeof line, " \n<<< Element %d is executing >>>\n", frame.index);
+      dump_ += line;
+      in.message += dump_;
+      in.EmitMessage();
+      if (in.trace_on) {
+        in.WriteTrace(dump_);
+        in.TraceTail(TailKind::kFull);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // The host has no memory for the whole report: the message goes out from its parts,
+    // and the frame dumps that did not fit are left out.
+    in.EmitMessage();
+    if (!message_written) {
+      message.clear();
+      in.EmitText(prefix_);
+      in.EmitText(current_text_);
+      in.EmitText(context);
     }
   }
   in.EmitNewline();

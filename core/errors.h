@@ -56,7 +56,8 @@ class ErrorReporter {
   ErrorReporter();
 
   // Reports an error: message to console, output file and (when tracing) the trace
-  // file, then up to five return-stack frame dumps; sets ErrorFlag.
+  // file, then up to five return-stack frame dumps; sets ErrorFlag. Never throws for
+  // lack of host memory: what does not fit is left out.
   void Report(Interpreter& interpreter, int code, std::string_view context);
 
   // The text of a code; codes outside the table give "Unknown Error".
@@ -79,6 +80,10 @@ class ErrorReporter {
   std::string prefix_ = "\nERROR:>";
   std::array<std::string, 5> recent_;
   int ring_index_ = 0;
+  // One frame dump being composed.
+  std::string dump_;
+  // Bytes reserved for a composed message and for a frame dump.
+  static constexpr std::size_t kReportRoom = 4096;
 };
 
 }  // namespace forth

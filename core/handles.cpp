@@ -20,6 +20,8 @@ Cell Handles::Add(HandleKind kind, void* object) {
     entries_[index] = {kind, object};
   } else {
     if (entries_.size() >= kMaxHandles) throw Fault("Too many objects: the handle table is full");
+    // The free list has room for every entry, so Remove never needs host memory.
+    if (free_.capacity() <= entries_.size()) free_.reserve(2 * entries_.size() + 16);
     index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({kind, object});
   }

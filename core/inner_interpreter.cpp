@@ -313,13 +313,11 @@ void Interpreter::StopForInterrupt(std::size_t base, std::size_t return_depth) {
 }
 
 void Interpreter::ReportFault(const char* description, const std::string& word_name) {
-  std::string name = word_name;
   EmitMessage();
   EmitNewline();
-  message = description;
-  EmitMessage();
+  EmitText(description);
   EmitNewline();
-  ReportError(kSystemException, name);
+  ReportError(kSystemException, word_name);
 }
 
 }  // namespace forth

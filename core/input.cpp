@@ -19,7 +19,7 @@ InputBuffer::InputBuffer(Interpreter& interpreter, std::string_view text, std::s
 }
 
 InputBuffer::~InputBuffer() {
-  if (line_address_ != 0) interpreter_.memory.Release(line_address_);
+  if (line_address_ != 0) interpreter_.memory.Release(line_address_, line_room_);
 }
 
 // The line step: the line runs from start to the first line feed or NUL; its characters
@@ -34,7 +34,7 @@ void InputBuffer::CopyLine(std::size_t start) {
   if (length + 1 > line_room_) {
     std::uint32_t room = static_cast<std::uint32_t>(length + 1 < 128 ? 128 : length + 1);
     Cell address = interpreter_.memory.Allocate(room);
-    if (line_address_ != 0) interpreter_.memory.Release(line_address_);
+    if (line_address_ != 0) interpreter_.memory.Release(line_address_, line_room_);
     line_address_ = address;
     line_ = interpreter_.memory.Bytes(address, room);
     line_room_ = room;

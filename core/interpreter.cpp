@@ -140,9 +140,13 @@ void Interpreter::OpenOutput(const std::string& name) {
 }
 
 void Interpreter::EmitMessage() {
-  if (echo_to_console && console_) console_->Write(message);
-  if (output_file_) std::fwrite(message.data(), 1, message.size(), output_file_);
+  EmitText(message);
   message.clear();
+}
+
+void Interpreter::EmitText(std::string_view text) {
+  if (echo_to_console && console_) console_->Write(text);
+  if (output_file_) std::fwrite(text.data(), 1, text.size(), output_file_);
 }
 
 void Interpreter::EmitNewline() {

@@ -100,7 +100,7 @@ class Interpreter {
 
   // ---- Blocks and cells of the address space.
   Cell AllocateBlock(std::uint32_t kind, std::uint32_t n, Cell extra) { return blocks.Allocate(kind, n, extra); }
-  BlockRecord* FindBlock(Cell address) { return blocks.Find(address); }
+  const BlockRecord* FindBlock(Cell address) const { return blocks.Find(address); }
   int ReleaseBlock(Cell address, std::uint32_t kind) { return blocks.Release(address, kind); }
   // The storage cell of a ValueSet element, holding value.
   Cell NewValueCell(Cell value);
@@ -234,6 +234,8 @@ class Interpreter {
   // ---- Output and trace.
   std::string message;  // MessageText: text being assembled for output
   void EmitMessage();
+  // Writes text where EmitMessage writes MessageText, without assembling it first.
+  void EmitText(std::string_view text);
   void EmitNewline();
   void SetConsole(Console* console) { console_ = console; }
   Console* console() const { return console_; }
@@ -311,6 +313,8 @@ class Interpreter {
   void Append(const Element& element) {
     if (compiling_word_) compiling_word_->AddElement(element);
   }
+  // Appends an element that owns a string object or a storage cell to the CompilingWord.
+  void AppendOwned(const Element& element);
   // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);

@@ -5,7 +5,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <new>
 
 namespace forth {
 
@@ -18,49 +21,148 @@ Memory::Memory() {
 
 Memory::~Memory() { munmap(region_, kAddressSpaceSize); }
 
+namespace {
+
+constexpr std::uint64_t kPage = 4096;
+// A released range fits a request closely when it is at most twice its size and this.
+constexpr std::uint64_t kCloseFitSlack = 64;
+// A released range that fits a request loosely is split when it is at least this large;
+// a smaller one is kept for a closer fit while the top has room.
+constexpr std::uint64_t kSplitMinimum = 64u << 10;
+// A release that frees at least this many whole pages gives them back at once; smaller
+// ones are given back together once this many bytes of them have been released.
+constexpr std::uint64_t kDiscardAtOnce = 64u << 10;
+constexpr std::uint64_t kDiscardBatch = 64u << 20;
+
+// The bytes a range of n takes: n rounded up to a multiple of 8, at least 8.
+std::uint64_t Rounded(std::uint32_t n) {
+  std::uint64_t rounded = (std::uint64_t{n} + 7) & ~std::uint64_t{7};
+  return rounded == 0 ? 8 : rounded;
+}
+
+std::uint64_t SizeKey(std::uint64_t size, std::uint32_t offset) { return size << 32 | offset; }
+
+std::uint64_t PageUp(std::uint64_t offset) { return (offset + kPage - 1) & ~(kPage - 1); }
+std::uint64_t PageDown(std::uint64_t offset) { return offset & ~(kPage - 1); }
+
+}  // namespace
+
+// Three choices, in order: the smallest released range that holds the request, taken
+// whole when it fits closely (at most about twice the request; the block keeps the rest
+// until it is released) and split when it is large; fresh space from the top; then a
+// small released range, split.
 Cell Memory::Allocate(std::uint32_t n) {
-  std::uint64_t rounded = (static_cast<std::uint64_t>(n) + 7) & ~std::uint64_t{7};
-  if (rounded == 0) rounded = 8;
-  std::uint32_t address = 0;
-  // Best fit among released ranges, as long as it wastes at most half of the range.
-  auto it = free_.lower_bound(static_cast<std::uint32_t>(std::min<std::uint64_t>(rounded, UINT32_MAX)));
-  if (rounded <= UINT32_MAX && it != free_.end() && it->first <= rounded * 2 + 64) {
-    address = it->second;
-    rounded = it->first;
-    free_.erase(it);
+  std::uint64_t rounded = Rounded(n);
+  auto fit = rounded <= kAddressSpaceSize ? free_by_size_.lower_bound(SizeKey(rounded, 0)) : free_by_size_.end();
+  bool top_has_room = rounded <= kAddressSpaceSize - used_;
+  if (fit == free_by_size_.end()) {
+    if (!top_has_room) throw Fault("Not enough memory for a block of " + std::to_string(n) + " bytes");
   } else {
-    if (rounded > kAddressSpaceSize - used_) {
-      throw Fault("Not enough memory for a block of " + std::to_string(n) + " bytes");
+    std::uint64_t size = *fit >> 32;
+    std::uint32_t offset = static_cast<std::uint32_t>(*fit);
+    if (size <= rounded * 2 + kCloseFitSlack) {
+      if (size > rounded) oversized_.emplace(offset, static_cast<std::uint32_t>(size));
+      RemoveFree(free_by_offset_.find(offset));
+      return static_cast<Cell>(kAddressBase + offset);
     }
-    address = kAddressBase + used_;
-    used_ += static_cast<std::uint32_t>(rounded);
+    if (size >= kSplitMinimum || !top_has_room) {
+      // The rest of the range keeps its nodes: splitting needs no host memory.
+      std::uint32_t rest_offset = offset + static_cast<std::uint32_t>(rounded);
+      std::uint32_t rest = static_cast<std::uint32_t>(size - rounded);
+      auto size_node = free_by_size_.extract(fit);
+      size_node.value() = SizeKey(rest, rest_offset);
+      free_by_size_.insert(std::move(size_node));
+      auto offset_node = free_by_offset_.extract(offset);
+      offset_node.key() = rest_offset;
+      offset_node.mapped() = rest;
+      free_by_offset_.insert(std::move(offset_node));
+      return static_cast<Cell>(kAddressBase + offset);
+    }
   }
-  live_[address] = n;
-  rounded_[address] = static_cast<std::uint32_t>(rounded);
-  return static_cast<Cell>(address);
+  std::uint32_t offset = used_;
+  used_ += static_cast<std::uint32_t>(rounded);
+  return static_cast<Cell>(kAddressBase + offset);
 }
 
-void Memory::Release(Cell address) {
-  std::uint32_t a = static_cast<std::uint32_t>(address);
-  auto it = rounded_.find(a);
-  if (it == rounded_.end()) return;
-  std::uint32_t size = it->second;
-  rounded_.erase(it);
-  live_.erase(a);
-  // Large ranges give their pages back to the host.
-  if (size >= (64u << 10)) {
-    std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(region_ + (a - kAddressBase));
-    std::uintptr_t end = begin + size;
-    begin = (begin + 4095) & ~std::uintptr_t{4095};
-    end &= ~std::uintptr_t{4095};
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+void Memory::Release(Cell address, std::uint32_t n) {
+  std::uint32_t offset = static_cast<std::uint32_t>(address) - kAddressBase;
+  std::uint64_t size = Rounded(n);
+  if (!oversized_.empty()) {
+    auto whole = oversized_.find(offset);
+    if (whole != oversized_.end()) {
+      size = whole->second;
+      oversized_.erase(whole);
+    }
   }
-  free_.emplace(size, a);
+  if (offset >= used_ || size > used_ - offset) return;
+  std::uint64_t end = offset + size;
+  auto next = free_by_offset_.lower_bound(offset);
+  auto prev = next == free_by_offset_.begin() ? free_by_offset_.end() : std::prev(next);
+  bool has_prev = prev != free_by_offset_.end();
+  // A range that overlaps a released one was not handed out: nothing to give back.
+  if (next != free_by_offset_.end() && next->first < end) return;
+  if (has_prev && static_cast<std::uint64_t>(prev->first) + prev->second > offset) return;
+
+  bool merge_next = next != free_by_offset_.end() && next->first == end;
+  bool merge_prev = has_prev && static_cast<std::uint64_t>(prev->first) + prev->second == offset;
+  std::uint32_t begin = merge_prev ? prev->first : offset;
+  std::uint64_t merged_end = merge_next ? end + next->second : end;
+  if (merge_prev || merge_next) {
+    // The merged range takes over a neighbour's nodes: merging needs no host memory.
+    auto keep = merge_prev ? prev : next;
+    if (merge_prev && merge_next) RemoveFree(next);
+    auto size_node = free_by_size_.extract(SizeKey(keep->second, keep->first));
+    auto offset_node = free_by_offset_.extract(keep);
+    offset_node.key() = begin;
+    offset_node.mapped() = static_cast<std::uint32_t>(merged_end - begin);
+    size_node.value() = SizeKey(merged_end - begin, begin);
+    free_by_offset_.insert(std::move(offset_node));
+    free_by_size_.insert(std::move(size_node));
+  } else {
+    try {
+      AddFree(offset, static_cast<std::uint32_t>(size));
+    } catch (const std::bad_alloc&) {
+      // The host cannot record the range: it stays out of use, which costs address
+      // space but nothing else.
+      return;
+    }
+  }
+
+  // The whole pages inside the merged range that this release has freed.
+  std::uint64_t page_begin = std::max(PageUp(begin), PageDown(offset));
+  std::uint64_t page_end = std::min(PageDown(merged_end), PageUp(end));
+  if (page_end >= page_begin + kDiscardAtOnce) {
+    Discard(page_begin, page_end);
+  } else {
+    undiscarded_ += size;
+    if (undiscarded_ >= kDiscardBatch) DiscardAllFree();
+  }
 }
 
-std::uint32_t Memory::AllocatedSize(Cell address) const {
-  auto it = live_.find(static_cast<std::uint32_t>(address));
-  return it == live_.end() ? 0 : it->second;
+void Memory::AddFree(std::uint32_t offset, std::uint32_t size) {
+  auto sized = free_by_size_.insert(SizeKey(size, offset)).first;
+  try {
+    free_by_offset_.emplace(offset, size);
+  } catch (...) {
+    free_by_size_.erase(sized);
+    throw;
+  }
+}
+
+void Memory::RemoveFree(std::map<std::uint32_t, std::uint32_t>::iterator range) {
+  free_by_size_.erase(SizeKey(range->second, range->first));
+  free_by_offset_.erase(range);
+}
+
+void Memory::Discard(std::uint64_t begin, std::uint64_t end) {
+  if (end > begin) madvise(region_ + begin, end - begin, MADV_DONTNEED);
+}
+
+void Memory::DiscardAllFree() {
+  for (const auto& [offset, size] : free_by_offset_) {
+    Discard(PageUp(offset), PageDown(static_cast<std::uint64_t>(offset) + size));
+  }
+  undiscarded_ = 0;
 }
 
 std::uint32_t Memory::CStringLength(Cell address) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -23,13 +24,12 @@ class Memory {
   Memory(const Memory&) = delete;
   Memory& operator=(const Memory&) = delete;
 
-  // Hands out n bytes (at least 8, aligned to 8) and returns their address. Released
-  // ranges are reused. Throws a Fault when the space is exhausted.
+  // Hands out n bytes (at least 8, aligned to 8) and returns their address, reusing
+  // released ranges. Throws a Fault when no range fits.
   Cell Allocate(std::uint32_t n);
-  // Gives back a range that Allocate returned; other addresses are ignored.
-  void Release(Cell address);
-  // The size Allocate was asked for, or 0 for an address it did not return.
-  std::uint32_t AllocatedSize(Cell address) const;
+  // Gives back a range: address and n exactly as Allocate returned and was asked. The
+  // range merges with released neighbours; whole pages go back to the host.
+  void Release(Cell address, std::uint32_t n);
 
   // Whether [address, address + n) lies inside what has been handed out.
   bool Valid(Cell address, std::uint32_t n) const {
@@ -73,12 +73,27 @@ class Memory {
 
  private:
   [[noreturn]] static void ThrowBadAccess(Cell address, std::uint32_t n);
+  // Records a released range [offset, offset + size) that touches no other one.
+  void AddFree(std::uint32_t offset, std::uint32_t size);
+  void RemoveFree(std::map<std::uint32_t, std::uint32_t>::iterator range);
+  // Gives the whole pages inside [begin, end) back to the host.
+  void Discard(std::uint64_t begin, std::uint64_t end);
+  // Gives back the pages of every released range, after many small releases.
+  void DiscardAllFree();
 
   char* region_ = nullptr;
-  std::uint32_t used_ = 0;  // bytes handed out from the start of the region
-  std::unordered_map<std::uint32_t, std::uint32_t> live_;  // address -> requested size
-  std::unordered_map<std::uint32_t, std::uint32_t> rounded_;  // address -> rounded size
-  std::multimap<std::uint32_t, std::uint32_t> free_;  // rounded size -> address
+  // Offsets below used_ have been handed out (some are released since); the space above
+  // it has never been touched.
+  std::uint32_t used_ = 0;
+  // Bytes released in ranges too small to be given back at once.
+  std::uint64_t undiscarded_ = 0;
+  // Released ranges, by offset (to merge neighbours) and by size then offset (best fit).
+  // All bookkeeping is on the host side, so a program writing anywhere in its space can
+  // never corrupt the allocator.
+  std::map<std::uint32_t, std::uint32_t> free_by_offset_;
+  std::set<std::uint64_t> free_by_size_;  // size << 32 | offset
+  // Ranges handed out whole for a smaller request: offset -> the range's size.
+  std::unordered_map<std::uint32_t, std::uint32_t> oversized_;
 };
 
 }  // namespace forth

@@ -134,9 +134,11 @@ struct Word {
   Word& operator=(Word&&) = default;
 
   bool Immediate() const { return (flags & kImmediateFlag) != 0; }
-  // Appends an element; the body grows by 20 slots whenever fewer than 10 remain free.
+  // Appends an element; whenever fewer than 10 slots remain free, the body grows by 20
+  // slots or by half, whichever is more, so that a long body builds in linear time.
   void AddElement(const Element& e) {
-    if (elements.capacity() - elements.size() < 10) elements.reserve(elements.capacity() + 20);
+    std::size_t capacity = elements.capacity();
+    if (capacity - elements.size() < 10) elements.reserve(capacity + (capacity / 2 > 20 ? capacity / 2 : 20));
     elements.push_back(e);
   }
 };

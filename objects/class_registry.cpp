@@ -35,17 +35,26 @@ ClassDescription* ClassDescriptions::CompilingWhat() {
 
 ClassDescription& ClassDescriptions::Store(ClassDescription&& description) {
   std::string name = description.name;
-  ClassDescription& stored = descriptions_.emplace(name, std::move(description)).first->second;
-  stored.handle = interpreter_.handles.Add(HandleKind::kClass, &stored);
-  return stored;
+  auto stored = descriptions_.emplace(name, std::move(description)).first;
+  try {
+    stored->second.handle = interpreter_.handles.Add(HandleKind::kClass, &stored->second);
+  } catch (...) {
+    // No handle, no class: a failed host allocation leaves the registry as it was.
+    descriptions_.erase(stored);
+    throw;
+  }
+  return stored->second;
 }
 
 void ClassDescriptions::AddDescription(const std::string& name) {
   ClassDescription description(name, interpreter_);
   Trace(interpreter_, "In AddDescription first find should fail");
   if (Find(name)) return;
+  // Room on the compile stack first, so that the class is stored only when it can be opened.
+  std::string open_name = name;
+  compile_stack_.reserve(compile_stack_.size() + 1);
   Store(std::move(description));
-  compile_stack_.push_back(name);
+  compile_stack_.push_back(std::move(open_name));
 }
 
 bool ClassDescriptions::AddInheritedDescription(ClassDescription&& copy) {

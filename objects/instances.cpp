@@ -120,7 +120,7 @@ void L_NewClass(Interpreter& in) {
 // by mistake stays as it is.
 void Delete(Interpreter& in) {
   Cell address = in.PopData();
-  BlockRecord* block = in.FindBlock(address);
+  const BlockRecord* block = in.FindBlock(address);
   if (block == nullptr || block->kind != kBlockInstance) return;
   if (ClassDescription* cd = Registry(in).FromHandle(block->extra)) {
     in.PushData(address);

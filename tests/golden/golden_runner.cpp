@@ -5,10 +5,16 @@
 //   <name>.stdout  what the console showed
 //   <name>.put     console_put.txt (with a start-up file)
 //   <name>.trace   the trace file
-// Optional inputs: <name>.args (command-line arguments, one per line) and <name>.d/ (files
-// copied into the directory first, also as <family>/<name>.d/). The exit status must be 0.
-// Usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [name-filter]
+// Optional inputs: <name>.args (command-line arguments, one per line), <name>.d/ (files
+// copied into the directory first, also as <family>/<name>.d/) and <name>.limit (the run's
+// address-space limit in bytes). <name>.rss holds the most resident memory the run may
+// reach, in MB. The exit status must be 0.
+// With --sanitize (a sanitizer build of forth) a <name>.sanitize<suffix> file, where there
+// is one, replaces the expected file of that suffix, and tests with a .limit are skipped:
+// the sanitizer's shadow memory needs more address space than any such limit leaves.
+// Usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [--sanitize] [name-filter]
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,11 +57,16 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
-// Runs forth in dir with stdin from input; returns the wait status, or -1 on a timeout.
-int Run(const std::string& forth, const fs::path& dir, const fs::path& input, const std::vector<std::string>& args) {
+// Runs forth in dir with stdin from input, its address space limited to limit bytes
+// unless limit is 0; returns the wait status, or -1 on a timeout, and the peak resident
+// memory in KB.
+int Run(const std::string& forth, const fs::path& dir, const fs::path& input, const std::vector<std::string>& args,
+        rlim_t limit, long& peak_kb) {
   pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
+    struct rlimit address_space = {limit, limit};
+    if (limit != 0 && setrlimit(RLIMIT_AS, &address_space) != 0) _exit(126);
     int in = open(input.c_str(), O_RDONLY);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) _exit(126);
@@ -71,7 +82,8 @@ int Run(const std::string& forth, const fs::path& dir, const fs::path& input, co
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
   int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
+  struct rusage usage = {};
+  while (wait4(child, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
@@ -79,6 +91,7 @@ int Run(const std::string& forth, const fs::path& dir, const fs::path& input, co
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  peak_kb = usage.ru_maxrss;
   return status;
 }
 
@@ -108,17 +121,20 @@ std::string TraceText(const fs::path& dir) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [name-filter]\n";
+    std::cerr << "usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [--sanitize] [name-filter]\n";
     return 2;
   }
   std::string forth = fs::absolute(argv[1]).string();
   fs::path family_dir = fs::absolute(fs::path(argv[2]) / argv[3]);
   bool rebaseline = false;
+  bool sanitize = false;
   std::string filter;
   for (int i = 4; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--rebaseline") {
       rebaseline = true;
+    } else if (arg == "--sanitize") {
+      sanitize = true;
     } else {
       filter = arg;
     }
@@ -134,10 +150,20 @@ int main(int argc, char** argv) {
 
   int passed = 0;
   int failed = 0;
+  int skipped = 0;
   for (const fs::path& source : sources) {
     fs::path stem = source;
     stem.replace_extension();
     std::string name = std::string(argv[3]) + "/" + source.stem().string();
+    rlim_t limit = 0;
+    if (fs::exists(stem.string() + ".limit")) {
+      if (sanitize) {
+        std::cout << "SKIP " << name << ": a memory limit does not work with the sanitizer\n";
+        ++skipped;
+        continue;
+      }
+      limit = std::stoull(ReadFile(stem.string() + ".limit"));
+    }
     char pattern[] = "/tmp/forth-golden-XXXXXX";
     fs::path dir = mkdtemp(pattern);
     fs::path fixtures = stem.string() + ".d";
@@ -152,13 +178,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     if (fs::exists(stem.string() + ".args")) args = ReadLines(stem.string() + ".args");
 
-    int status = Run(forth, dir, source, args);
+    long peak_kb = 0;
+    int status = Run(forth, dir, source, args, limit, peak_kb);
+    long rss_mb = fs::exists(stem.string() + ".rss") ? std::stol(ReadFile(stem.string() + ".rss")) : 0;
     bool ok = true;
     if (status == -1) {
       std::cout << "FAIL " << name << ": timed out after " << kTimeoutSeconds << " s\n";
       ok = false;
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::cout << "FAIL " << name << ": exit status " << status << "\n" << ReadFile(dir / "stdout.txt").substr(0, 2000);
+      ok = false;
+    } else if (rss_mb > 0 && peak_kb > rss_mb * 1024) {
+      std::cout << "FAIL " << name << ": " << peak_kb / 1024 << " MB resident, more than " << rss_mb << " MB\n";
       ok = false;
     } else {
       struct Check {
@@ -174,6 +205,8 @@ int main(int argc, char** argv) {
       };
       for (const Check& check : checks) {
         fs::path expected = stem.string() + check.suffix;
+        fs::path variant = stem.string() + ".sanitize" + check.suffix;
+        if (sanitize && fs::exists(variant)) expected = variant;
         if (!check.always && !fs::exists(expected)) continue;
         if (rebaseline) {
           WriteFile(expected, check.actual);
@@ -197,6 +230,8 @@ int main(int argc, char** argv) {
       ++failed;
     }
   }
-  std::cout << argv[3] << ": " << passed << " passed, " << failed << " failed\n";
+  std::cout << argv[3] << ": " << passed << " passed, " << failed << " failed";
+  if (skipped > 0) std::cout << ", " << skipped << " skipped";
+  std::cout << "\n";
   return failed == 0 && passed > 0 ? 0 : 1;
 }

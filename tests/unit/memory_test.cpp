@@ -1,6 +1,9 @@
 // The address space, its allocator and the block registry.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/block_registry.h"
 #include "core/memory.h"
 
@@ -18,13 +21,79 @@ TEST(Memory, SmallAndUnallocatedAddressesFault) {
   EXPECT_THROW(memory.FetchCell(-4), Fault);
 }
 
-TEST(Memory, ReleasedRangesAreReused) {
+TEST(Memory, ReleasedRangesAreReusedAndMerged) {
   Memory memory;
   Cell a = memory.Allocate(100);
-  memory.Allocate(8);
-  memory.Release(a);
+  Cell b = memory.Allocate(8);
+  Cell c = memory.Allocate(24);
+  Cell guard = memory.Allocate(8);
+  memory.Release(a, 100);
+  // A close fit is handed out whole: the 8 bytes the request leaves stay with the block.
   EXPECT_EQ(memory.Allocate(90), a);
-  EXPECT_EQ(memory.AllocatedSize(a), 90u);
+  EXPECT_GT(memory.Allocate(8), guard);
+  memory.Release(a, 90);  // all 104 bytes
+  memory.Release(c, 24);
+  memory.Release(b, 8);  // joins the ranges on both sides
+  EXPECT_EQ(memory.Allocate(136), a);
+  EXPECT_NO_THROW(memory.FetchCell(guard));
+}
+
+TEST(Memory, WithTheTopFullALargeRangeIsSplit) {
+  Memory memory;
+  Cell a = memory.Allocate(1000);
+  memory.Allocate(8);
+  memory.Allocate(kAddressSpaceSize - 1008);
+  memory.Release(a, 1000);
+  EXPECT_EQ(memory.Allocate(100), a);
+  EXPECT_EQ(memory.Allocate(100), a + 104);
+  EXPECT_EQ(memory.Allocate(792), a + 208);
+  EXPECT_THROW(memory.Allocate(8), Fault);
+}
+
+TEST(Memory, ReleasedPagesReadAsZerosWhenReused) {
+  Memory memory;
+  Cell a = memory.Allocate(4096 * 40);
+  memory.Allocate(8);
+  memory.StoreCell(a + 4096 * 30, 5);
+  memory.Release(a, 4096 * 40);
+  EXPECT_EQ(memory.Allocate(4096 * 40), a);
+  EXPECT_EQ(memory.FetchCell(a + 4096 * 30), 0);
+}
+
+TEST(Memory, ARangeReleasedTwiceIsHandedOutOnce) {
+  Memory memory;
+  Cell a = memory.Allocate(32);
+  memory.Allocate(8);
+  memory.Release(a, 32);
+  memory.Release(a, 32);
+  memory.Release(a + 8, 8);  // inside a released range
+  EXPECT_EQ(memory.Allocate(32), a);
+  EXPECT_NE(memory.Allocate(32), a);
+}
+
+// The whole space, filled with blocks of mixed sizes and released in a scrambled order,
+// merges back into one range that holds a block of all of it.
+TEST(Memory, EverythingReleasedMergesIntoOneRange) {
+  Memory memory;
+  std::vector<std::pair<Cell, std::uint32_t>> blocks;
+  std::uint32_t sizes[] = {1, 4000, 8, 123457, 64, 3000000, 17};
+  try {
+    for (std::size_t i = 0;; ++i) {
+      std::uint32_t n = sizes[i % 7];
+      blocks.emplace_back(memory.Allocate(n), n);
+    }
+  } catch (const Fault&) {
+  }
+  try {
+    for (;;) blocks.emplace_back(memory.Allocate(8), 8);
+  } catch (const Fault&) {
+  }
+  ASSERT_GT(blocks.size(), 1000u);
+  Cell first = blocks.front().first;
+  for (std::size_t step = 0; step < 7; ++step) {
+    for (std::size_t i = (step * 3) % 7; i < blocks.size(); i += 7) memory.Release(blocks[i].first, blocks[i].second);
+  }
+  EXPECT_EQ(memory.Allocate(kAddressSpaceSize), first);
 }
 
 TEST(Memory, ExhaustionIsAFault) {
@@ -76,6 +145,37 @@ TEST(BlockRegistry, FindsExactStartsAndReleasesByKind) {
   Cell r = blocks.Allocate(kBlockReturnRecord, 0, 0);
   EXPECT_EQ(blocks.Find(r)->size, 12u);
   EXPECT_EQ(memory.FetchCell(r), 0);
+  ASSERT_NE(blocks.Saved(r), nullptr);
+  EXPECT_EQ(blocks.Saved(b), nullptr);
+  EXPECT_EQ(blocks.Release(r, kBlockReturnRecord), 1);
+  EXPECT_EQ(blocks.Saved(r), nullptr);
+}
+
+// Many blocks: the table grows, and releasing some moves others within it; every block
+// stays findable until released, and its range is reused after.
+TEST(BlockRegistry, ManyBlocksStayFindableWhileOthersAreReleased) {
+  Memory memory;
+  BlockRegistry blocks(memory);
+  std::vector<Cell> starts;
+  for (std::uint32_t i = 0; i < 20000; ++i) starts.push_back(blocks.Allocate(kBlockBytes, i % 40, static_cast<Cell>(i)));
+  for (std::size_t i = 0; i < starts.size(); i += 3) EXPECT_EQ(blocks.Release(starts[i], kBlockBytes), 1);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const BlockRecord* record = blocks.Find(starts[i]);
+    if (i % 3 == 0) {
+      EXPECT_EQ(record, nullptr);
+    } else {
+      ASSERT_NE(record, nullptr);
+      EXPECT_EQ(record->extra, static_cast<Cell>(i));
+      EXPECT_EQ(record->size, i % 40);
+    }
+  }
+  EXPECT_EQ(blocks.Count(), 20000u - 6667u);
+  // Small blocks in the released ranges take them whole; tear-down must give back all.
+  for (int i = 0; i < 1000; ++i) blocks.Allocate(kBlockBytes, 1, 0);
+  blocks.ReleaseAll();
+  EXPECT_EQ(blocks.Count(), 0u);
+  EXPECT_EQ(blocks.Find(starts[1]), nullptr);
+  EXPECT_EQ(blocks.Allocate(kBlockBytes, 400000, 0), starts[0]);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void TwoFetch(Interpreter& in) {
 
 // ( addr -- u ) the size of the block starting exactly at addr, or 0.
 void MSize(Interpreter& in) {
-  BlockRecord* block = in.FindBlock(in.PopData());
+  const BlockRecord* block = in.FindBlock(in.PopData());
   in.PushData(block ? static_cast<Cell>(block->size) : 0);
 }
 

@@ -28,7 +28,7 @@ Word* Nop(Interpreter& in) { return in.nop_word; }
 Cell RecordValue(Interpreter& in, const ReturnRecord& record) {
   if (record.word == Nop(in)) return record.index;
   Cell block = in.AllocateBlock(kBlockReturnRecord, 0, 0);
-  in.FindBlock(block)->saved = record;
+  *in.blocks.Saved(block) = record;
   return block;
 }
 
@@ -43,9 +43,9 @@ void ToR(Interpreter& in) {
   }
   ReturnRecord caller = in.PopReturn();
   Cell x = in.PopData();
-  BlockRecord* block = in.FindBlock(x);
+  const BlockRecord* block = in.FindBlock(x);
   if (block != nullptr && block->kind == kBlockReturnRecord) {
-    ReturnRecord saved = block->saved;
+    ReturnRecord saved = *in.blocks.Saved(x);
     in.ReleaseBlock(x, kBlockReturnRecord);
     in.PushReturn(saved);
   } else {
