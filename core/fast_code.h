@@ -18,6 +18,7 @@ namespace forth {
   /* control */                                                                             \
   X(Handover)     /* the element runs in the reference engine */                            \
   X(End)          /* the word ends: back to the caller */                                   \
+  X(EndBalanced)  /* the same, for a word that leaves no more cells than it took */         \
   X(Push)         /* a Literal, StringLiteral or ValueSet element */                        \
   X(Call)         /* a compiled word */                                                     \
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \

@@ -37,6 +37,7 @@ Shape ShapeOf(const FastOp& op) {
   switch (op.code) {
     case Op::kHandover:
     case Op::kEnd:
+    case Op::kEndBalanced:
     case Op::kMethodEnd: {
       Shape shape;
       shape.falls_through = false;
@@ -610,9 +611,12 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
   code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
   code->ops[n].next = nullptr;
-  // Nothing runs for a nop (runthen, runbegin): the ops before it go past it.
+  // Nothing runs for a nop (runthen, runbegin), and a forward jump only goes on elsewhere:
+  // the ops before them go past them.
   auto past_nops = [](const FastOp* op) {
-    while (op != nullptr && op->code == FastOpCode::kNop) op = op->next;
+    while (op != nullptr && (op->code == FastOpCode::kNop || op->code == FastOpCode::kJump)) {
+      op = op->code == FastOpCode::kNop ? op->next : op->target;
+    }
     return op;
   };
   for (FastOp& op : code->ops) {
@@ -622,6 +626,10 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   compiler.MakeShapes();
   compiler.FindEffect();
   compiler.PlaceChecks();
+  // A word that leaves no more cells than it took returns with the room its call checked.
+  if (code->has_effect && code->delta <= 0 && code->ops[n].code == FastOpCode::kEnd) {
+    code->ops[n].code = FastOpCode::kEndBalanced;
+  }
   return code;
 }
 

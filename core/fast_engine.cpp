@@ -169,7 +169,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   Cell* const dlimit = data.Limit() - kFastRoom;
   Cell* sp = data.TopPointer();
   ReturnRecord* rsp = returns.TopPointer();
-  ReturnRecord* const rlimit = returns.Limit();
+  // While ops run, the return stack has room for one record: the record a built-in's call
+  // pushes, or the one that the reference engine would push and pop for an op it runs as a
+  // call. Calls keep it so for their callees.
+  ReturnRecord* const rlast = returns.Limit() - 1;
   // Below this run's frames lies one that no return record matches: the bottom word's
   // end finds it and hands over, like any end whose record has changed.
   FastFrame* const fbase = fast_frames_.TopPointer() + 1;
@@ -181,7 +184,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   const std::uint64_t epoch = Word::code_epoch;
   // Starting in the middle of a word needs the depth the code relies on there, and the
   // record popped last that its position implies.
-  if (ip->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < ip->bound || sp > dlimit) {
+  if (ip->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < ip->bound || sp > dlimit || rsp > rlast) {
     return FastExit::kDeclined;
   }
   if (ip->last_call >= 0 && (last_popped.word != w || last_popped.index != ip->last_call)) {
@@ -295,6 +298,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
         DISPATCH();
       }
 
+    OP(EndBalanced) {
+      const FastOp* call = fsp[-1].call;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index) goto handover;
+      --rsp;
+      --fsp;
+      ip = call->next;
+      DISPATCH();
+    }
+
     OP(Push)
       sp[-1] = tos;
       tos = ip->a.value;
@@ -308,7 +320,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
         callee_code = FastCodeFor(*callee, kChecks);
         if (callee_code == nullptr) goto handover;
       }
-      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = callee_code->ops.data();
@@ -316,15 +328,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     }
 
     OP(Recurse)
-      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = ip->target;
       DISPATCH();
 
     OP(CallValue)
-      // The call's record goes on and off the return stack, which must have room for it.
-      if (rsp == rlimit) goto handover;
+      // The call's record would go on and off the return stack, which has room for it.
       sp[-1] = tos;
       tos = ip->a.value;
       ++sp;
@@ -332,7 +343,6 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 
     OP(CallBuiltin) {
       Word* callee = ip->a.word;
-      if (rsp == rlimit) goto handover;
       if (ip->last_call >= 0) {
         last_popped = {ip->record.word, ip->last_call};
       } else {
@@ -587,7 +597,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
         method_code = FastCodeFor(*method, kChecks);
         if (method_code == nullptr) goto handover;
       }
-      if (rsp == rlimit || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       try {
         ip->b.instances->push_back(tos);
       } catch (const std::exception&) {
@@ -613,8 +623,6 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       DISPATCH();
     }
     OP(ThisLit) {
-      // this's call record needs room on the return stack.
-      if (rsp == rlimit) goto handover;
       const std::vector<Cell>& instances = *ip->b.instances;
       sp[-1] = tos;
       tos = instances.empty() ? 0 : instances.back();
