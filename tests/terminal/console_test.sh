@@ -2,8 +2,8 @@
 # The console as a person at a terminal sees it: forth runs in a tmux pane, keys are typed
 # one line at a time, and the screen (scroll-back included) must read exactly as below:
 # no prompt before the first line, one "Forth:" after each line, Ctrl-C at the prompt
-# dropping the line, Ctrl-C stopping a runaway word and giving the prompt back, and `bye`
-# ending the program with status 0. With --line-editing it also checks history and
+# dropping the line, Ctrl-C stopping a runaway word and deep recursion and giving the
+# prompt back, and `bye` ending the program with status 0. With --line-editing it also checks history and
 # editing keys.
 # Usage: console_test.sh <forth> [--line-editing]
 set -euo pipefail
