@@ -1,14 +1,16 @@
 // Runs the behaviour tests of one family: every <name>.fs under <golden>/<family> is fed
-// as console input to the real interpreter in a fresh temporary directory, and the files
-// it writes are compared byte for byte with the expected ones beside the source:
+// as console input to the real interpreter in a fresh temporary directory, once with each
+// execution engine (FORTH_ENGINE=reference, then FORTH_ENGINE unset: the fast engine). The
+// files the reference run writes are compared byte for byte with the expected ones beside
+// the source, and every file the fast run writes must equal the reference run's:
 //   <name>.out     InterpOut.txt (always checked)
 //   <name>.stdout  what the console showed
 //   <name>.put     console_put.txt (with a start-up file)
 //   <name>.trace   the trace file
 // Optional inputs: <name>.args (command-line arguments, one per line), <name>.d/ (files
 // copied into the directory first, also as <family>/<name>.d/) and <name>.limit (the run's
-// address-space limit in bytes). <name>.rss holds the most resident memory the run may
-// reach, in MB. The exit status must be 0.
+// address-space limit in bytes). <name>.rss holds the most resident memory a run may
+// reach, in MB. The exit status must be 0 in both runs.
 // With --sanitize (a sanitizer build of forth) a <name>.sanitize<suffix> file, where there
 // is one, replaces the expected file of that suffix, and tests with a .limit are skipped:
 // the sanitizer's shadow memory needs more address space than any such limit leaves.
@@ -57,16 +59,25 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
-// Runs forth in dir with stdin from input, its address space limited to limit bytes
-// unless limit is 0; returns the wait status, or -1 on a timeout, and the peak resident
-// memory in KB.
+enum class Engine { kReference, kFast };
+
+const char* EngineName(Engine engine) { return engine == Engine::kReference ? "reference engine" : "fast engine"; }
+
+// Runs forth in dir with stdin from input, the engine chosen through FORTH_ENGINE and its
+// address space limited to limit bytes unless limit is 0; returns the wait status, or -1
+// on a timeout, and the peak resident memory in KB.
 int Run(const std::string& forth, const fs::path& dir, const fs::path& input, const std::vector<std::string>& args,
-        rlim_t limit, long& peak_kb) {
+        Engine engine, rlim_t limit, long& peak_kb) {
   pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
     struct rlimit address_space = {limit, limit};
     if (limit != 0 && setrlimit(RLIMIT_AS, &address_space) != 0) _exit(126);
+    if (engine == Engine::kReference) {
+      setenv("FORTH_ENGINE", "reference", 1);
+    } else {
+      unsetenv("FORTH_ENGINE");
+    }
     int in = open(input.c_str(), O_RDONLY);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) _exit(126);
@@ -95,26 +106,131 @@ int Run(const std::string& forth, const fs::path& dir, const fs::path& input, co
   return status;
 }
 
-// Prints where the texts first differ and a unified diff.
-void ShowDifference(const fs::path& expected, const std::string& actual, const fs::path& scratch) {
-  std::string wanted = ReadFile(expected);
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < wanted.size() && i < actual.size() && wanted[i] == actual[i]; ++i) {
-    if (wanted[i] == '\n') ++line;
-  }
-  std::cout << "    first difference in line " << line << " of " << expected.filename().string() << "\n";
-  fs::path actual_file = scratch / "actual.txt";
-  WriteFile(actual_file, actual);
-  std::string command = "diff -u '" + expected.string() + "' '" + actual_file.string() + "' | head -n 80";
-  if (std::system(command.c_str()) != 0) std::cout << "    (diff is not available)\n";
-}
-
+// The trace file is named after the second the run started: only its contents count.
 std::string TraceText(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
     if (name.rfind("InterpTrace", 0) == 0) return ReadFile(entry.path());
   }
   return "";
+}
+
+// Line number (from 1) of the first line where two texts differ, and that line of each.
+struct LineDifference {
+  std::size_t line = 1;
+  std::string first;
+  std::string second;
+};
+
+std::string LineAt(const std::string& text, std::size_t start) {
+  std::size_t end = text.find('\n', start);
+  if (start >= text.size()) return "(end of file)";
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+LineDifference FirstDifference(const std::string& first, const std::string& second) {
+  LineDifference difference;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < first.size() && i < second.size() && first[i] == second[i]; ++i) {
+    if (first[i] == '\n') {
+      ++difference.line;
+      line_start = i + 1;
+    }
+  }
+  difference.first = LineAt(first, line_start);
+  difference.second = LineAt(second, line_start);
+  return difference;
+}
+
+// Prints where the texts first differ and a unified diff.
+void ShowDifference(const fs::path& expected, const std::string& actual, const fs::path& scratch) {
+  std::cout << "    first difference in line " << FirstDifference(ReadFile(expected), actual).line << " of "
+            << expected.filename().string() << "\n";
+  fs::path actual_file = scratch / "actual.txt";
+  WriteFile(actual_file, actual);
+  std::string command = "diff -u '" + expected.string() + "' '" + actual_file.string() + "' | head -n 80";
+  if (std::system(command.c_str()) != 0) std::cout << "    (diff is not available)\n";
+}
+
+// What one run left behind: its status and the files the tests compare.
+struct RunResult {
+  int status = 0;
+  long peak_kb = 0;
+  std::string output;   // InterpOut.txt
+  std::string console;  // stdout.txt
+  std::string put;      // console_put.txt
+  std::string trace;    // InterpTrace<seconds>.txt
+};
+
+RunResult RunInFreshDirectory(const std::string& forth, const fs::path& source, const fs::path& stem,
+                              const std::string& family, const std::vector<std::string>& args, Engine engine,
+                              rlim_t limit) {
+  char pattern[] = "/tmp/forth-golden-XXXXXX";
+  fs::path dir = mkdtemp(pattern);
+  fs::path fixtures = stem.string() + ".d";
+  if (fs::is_directory(fixtures)) {
+    // At the top, and at its path from the folder above the family, so a test may name
+    // its files either way (the examples name them as from the repository's root).
+    fs::copy(fixtures, dir, fs::copy_options::recursive);
+    fs::path nested = dir / family / fixtures.filename();
+    fs::create_directories(nested);
+    fs::copy(fixtures, nested, fs::copy_options::recursive);
+  }
+  RunResult result;
+  result.status = Run(forth, dir, source, args, engine, limit, result.peak_kb);
+  result.output = ReadFile(dir / "InterpOut.txt");
+  result.console = ReadFile(dir / "stdout.txt");
+  result.put = ReadFile(dir / "console_put.txt");
+  result.trace = TraceText(dir);
+  fs::remove_all(dir);
+  return result;
+}
+
+// Reports a run that timed out, did not exit with status 0 or took more resident memory
+// than rss_mb (unless 0); returns whether it did exit well.
+bool ExitedWell(const RunResult& run, const std::string& name, Engine engine, long rss_mb) {
+  if (run.status != -1 && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 && rss_mb > 0 &&
+      run.peak_kb > rss_mb * 1024) {
+    std::cout << "FAIL " << name << " (" << EngineName(engine) << "): " << run.peak_kb / 1024
+              << " MB resident, more than " << rss_mb << " MB\n";
+    return false;
+  }
+  if (run.status == -1) {
+    std::cout << "FAIL " << name << " (" << EngineName(engine) << "): timed out after " << kTimeoutSeconds << " s\n";
+    return false;
+  }
+  if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+    std::cout << "FAIL " << name << " (" << EngineName(engine) << "): exit status " << run.status << "\n"
+              << run.console.substr(0, 2000);
+    return false;
+  }
+  return true;
+}
+
+// Compares every file of the fast run with the reference run's; returns whether all agree.
+bool EnginesAgree(const RunResult& reference, const RunResult& fast, const std::string& name) {
+  struct Pair {
+    const char* file;
+    const std::string& reference;
+    const std::string& fast;
+  };
+  const Pair pairs[] = {
+      {"InterpOut.txt", reference.output, fast.output},
+      {"console output", reference.console, fast.console},
+      {"console_put.txt", reference.put, fast.put},
+      {"trace file", reference.trace, fast.trace},
+  };
+  bool agree = true;
+  for (const Pair& pair : pairs) {
+    if (pair.reference == pair.fast) continue;
+    LineDifference difference = FirstDifference(pair.reference, pair.fast);
+    std::cout << "FAIL " << name << ": the fast engine's " << pair.file << " differs from the reference engine's"
+              << " in line " << difference.line << "\n"
+              << "    reference: " << difference.first << "\n"
+              << "    fast:      " << difference.second << "\n";
+    agree = false;
+  }
+  return agree;
 }
 
 }  // namespace
@@ -164,45 +280,28 @@ int main(int argc, char** argv) {
       }
       limit = std::stoull(ReadFile(stem.string() + ".limit"));
     }
-    char pattern[] = "/tmp/forth-golden-XXXXXX";
-    fs::path dir = mkdtemp(pattern);
-    fs::path fixtures = stem.string() + ".d";
-    if (fs::is_directory(fixtures)) {
-      // At the top, and at its path from the folder above the family, so a test may name
-      // its files either way (the examples name them as from the repository's root).
-      fs::copy(fixtures, dir, fs::copy_options::recursive);
-      fs::path nested = dir / argv[3] / fixtures.filename();
-      fs::create_directories(nested);
-      fs::copy(fixtures, nested, fs::copy_options::recursive);
-    }
     std::vector<std::string> args;
     if (fs::exists(stem.string() + ".args")) args = ReadLines(stem.string() + ".args");
-
-    long peak_kb = 0;
-    int status = Run(forth, dir, source, args, limit, peak_kb);
     long rss_mb = fs::exists(stem.string() + ".rss") ? std::stol(ReadFile(stem.string() + ".rss")) : 0;
-    bool ok = true;
-    if (status == -1) {
-      std::cout << "FAIL " << name << ": timed out after " << kTimeoutSeconds << " s\n";
-      ok = false;
-    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      std::cout << "FAIL " << name << ": exit status " << status << "\n" << ReadFile(dir / "stdout.txt").substr(0, 2000);
-      ok = false;
-    } else if (rss_mb > 0 && peak_kb > rss_mb * 1024) {
-      std::cout << "FAIL " << name << ": " << peak_kb / 1024 << " MB resident, more than " << rss_mb << " MB\n";
-      ok = false;
-    } else {
+
+    RunResult reference = RunInFreshDirectory(forth, source, stem, argv[3], args, Engine::kReference, limit);
+    RunResult fast = RunInFreshDirectory(forth, source, stem, argv[3], args, Engine::kFast, limit);
+    bool ok = ExitedWell(reference, name, Engine::kReference, rss_mb);
+    ok = ExitedWell(fast, name, Engine::kFast, rss_mb) && ok;
+    if (ok) {
       struct Check {
         const char* suffix;
-        std::string actual;
+        const std::string& actual;
         bool always;
       };
-      std::vector<Check> checks = {
-          {".out", ReadFile(dir / "InterpOut.txt"), true},
-          {".stdout", ReadFile(dir / "stdout.txt"), false},
-          {".put", ReadFile(dir / "console_put.txt"), false},
-          {".trace", TraceText(dir), false},
+      const Check checks[] = {
+          {".out", reference.output, true},
+          {".stdout", reference.console, false},
+          {".put", reference.put, false},
+          {".trace", reference.trace, false},
       };
+      char pattern[] = "/tmp/forth-golden-diff-XXXXXX";
+      fs::path scratch = mkdtemp(pattern);
       for (const Check& check : checks) {
         fs::path expected = stem.string() + check.suffix;
         fs::path variant = stem.string() + ".sanitize" + check.suffix;
@@ -213,17 +312,18 @@ int main(int argc, char** argv) {
           continue;
         }
         if (!fs::exists(expected) || ReadFile(expected) != check.actual) {
-          if (ok) std::cout << "FAIL " << name << "\n";
+          if (ok) std::cout << "FAIL " << name << " (reference engine)\n";
           ok = false;
           if (fs::exists(expected)) {
-            ShowDifference(expected, check.actual, dir);
+            ShowDifference(expected, check.actual, scratch);
           } else {
             std::cout << "    missing " << expected.filename().string() << "\n";
           }
         }
       }
+      fs::remove_all(scratch);
+      ok = EnginesAgree(reference, fast, name) && ok;
     }
-    fs::remove_all(dir);
     if (ok) {
       ++passed;
     } else {
