@@ -37,7 +37,11 @@ namespace forth {
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
   X(MethodEnd)       /* a method ends: its instance scope is left */                        \
+  X(MethodCallLit)   /* Literal(instance) and a method call */                              \
   X(ThisLit)         /* Literal(class) this */                                              \
+  X(ThisData)        /* Literal(class) this and a data member */                            \
+  X(ThisDataFetch)   /* the same and @ */                                                   \
+  X(ThisDataStore)   /* the same and ! */                                                   \
   X(DataOffset)      /* a data member: the instance address plus its offset */             \
   X(DataArray)       /* an array member: the address plus index times size plus offset */   \
   /* data stack */                                                                          \

@@ -46,7 +46,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCall:
     case Op::kRecurse:
     case Op::kCallBuiltin:
-    case Op::kMethodCall: {
+    case Op::kMethodCall:
+    case Op::kMethodCallLit: {
       Shape shape;
       shape.need = op.code == Op::kMethodCall ? 1 : 0;
       shape.barrier = true;
@@ -63,7 +64,11 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCallValue:
     case Op::kLoopIndex:
     case Op::kThisLit:
+    case Op::kThisData:
+    case Op::kThisDataFetch:
       return s(0, 1);
+    case Op::kThisDataStore:
+      return s(1, -1);
     case Op::kNop:
     case Op::kLoop:
       return s(0, 0);
@@ -206,12 +211,30 @@ struct Compiler {
       return true;
     }
     switch (following) {
-      case InlineOp::kThis:
+      case InlineOp::kThis: {
         if (in.hooks.class_instances == nullptr) return false;
         op.b.instances = in.hooks.class_instances(in, v);
         if (op.b.instances == nullptr) return false;
         Set(op, Op::kThisLit, 2);
+        // A member of the current instance, and a fetch or store through it.
+        const Element* member = At(k + 2);
+        Cell offset = 0;
+        Cell element_size = 0;
+        bool array = true;
+        if (member && member->kind == ElementKind::kClassDataRef && in.hooks.data_member_place &&
+            in.hooks.data_member_place(member->data, offset, element_size, array) && !array) {
+          op.a.value = offset;
+          InlineOp access = InlineAt(k + 3);
+          if (access == InlineOp::kFetch) {
+            Set(op, Op::kThisDataFetch, 4);
+          } else if (access == InlineOp::kStore) {
+            Set(op, Op::kThisDataStore, 4);
+          } else {
+            Set(op, Op::kThisData, 3);
+          }
+        }
         return true;
+      }
       case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
       case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
       case InlineOp::kStar: Set(op, Op::kStarLit, 2); return true;
@@ -263,6 +286,15 @@ struct Compiler {
       Set(op, Op::kBranchZero, 3);
       op.target = target;
       return true;
+    }
+    // Literal(instance) and a call of a method the fast engine runs.
+    if (const Element* call = At(k + 1); call && call->kind == ElementKind::kMethodCall && in.hooks.method_instances) {
+      if (std::vector<Cell>* instances = in.hooks.method_instances(call->word)) {
+        op.b.instances = instances;
+        op.target = &ops[k + 1];
+        Set(op, Op::kMethodCallLit, 2);
+        return true;
+      }
     }
     // Literal(e) ValueSet(limit) ValueSet(index) rundo
     if (InlineAt(k + 3) == InlineOp::kRunDo) {
@@ -428,7 +460,9 @@ struct Compiler {
   }
 
   // Where op k may branch to (a recurse's target is the word's start, entered by a call).
-  const FastOp* BranchTarget(std::uint32_t k) const { return ops[k].code == Op::kRecurse ? nullptr : ops[k].target; }
+  const FastOp* BranchTarget(std::uint32_t k) const {
+    return ops[k].code == Op::kRecurse || ops[k].code == Op::kMethodCallLit ? nullptr : ops[k].target;
+  }
 
   // The shapes of the ops; a call of a word with an effect proves depths after it.
   void MakeShapes() {
@@ -621,7 +655,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   };
   for (FastOp& op : code->ops) {
     op.next = past_nops(op.next);
-    if (op.code != FastOpCode::kRecurse) op.target = past_nops(op.target);
+    if (op.code != FastOpCode::kRecurse && op.code != FastOpCode::kMethodCallLit) op.target = past_nops(op.target);
   }
   compiler.MakeShapes();
   compiler.FindEffect();

@@ -546,16 +546,16 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     // handler's to report. A store into the interpreter's first cells (the compile state)
     // hands over after it.
     OP(Fetch)
-      if (!memory.Valid(tos, 4)) goto handover;
+      if (!memory.ValidCell(tos)) goto handover;
       std::memcpy(&tos, memory.Unchecked(tos), 4);
       NEXT();
     OP(CFetch)
-      if (!memory.Valid(tos, 1)) goto handover;
+      if (!memory.ValidByte(tos)) goto handover;
       tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
       NEXT();
     OP(Store) {
       Cell address = tos;
-      if (!memory.Valid(address, 4)) goto handover;
+      if (!memory.ValidCell(address)) goto handover;
       std::memcpy(memory.Unchecked(address), &sp[-2], 4);
       sp -= 2;
       tos = sp[-1];
@@ -564,7 +564,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     }
     OP(CStore) {
       Cell address = tos;
-      if (!memory.Valid(address, 1)) goto handover;
+      if (!memory.ValidByte(address)) goto handover;
       *memory.Unchecked(address) = static_cast<char>(sp[-2]);
       sp -= 2;
       tos = sp[-1];
@@ -573,7 +573,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     }
     OP(PlusStore) {
       Cell address = tos;
-      if (!memory.Valid(address, 4)) goto handover;
+      if (!memory.ValidCell(address)) goto handover;
       Cell value;
       std::memcpy(&value, memory.Unchecked(address), 4);
       value = Wrap(U(value) + U(sp[-2]));
@@ -610,6 +610,26 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       ip = method_code->ops.data();
       DISPATCH();
     }
+    OP(MethodCallLit) {
+      // Literal(instance) and the method call op that follows it.
+      const FastOp* call = ip->target;
+      Word* method = call->a.word;
+      FastCode* method_code = method->fast.get();
+      if (method_code == nullptr || method_code->linked_epoch != epoch) [[unlikely]] {
+        method_code = FastCodeFor(*method, kChecks);
+        if (method_code == nullptr) goto handover;
+      }
+      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      try {
+        call->b.instances->push_back(ip->a.value);
+      } catch (const std::exception&) {
+        goto handover;
+      }
+      *rsp++ = call->record;
+      *fsp++ = {call};
+      ip = method_code->ops.data();
+      DISPATCH();
+    }
     OP(MethodEnd) {
       const FastOp* call = fsp[-1].call;
       if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit ||
@@ -627,6 +647,32 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       sp[-1] = tos;
       tos = instances.empty() ? 0 : instances.back();
       ++sp;
+      NEXT();
+    }
+    OP(ThisData) {
+      const std::vector<Cell>& instances = *ip->b.instances;
+      sp[-1] = tos;
+      tos = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      ++sp;
+      NEXT();
+    }
+    OP(ThisDataFetch) {
+      const std::vector<Cell>& instances = *ip->b.instances;
+      Cell address = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      if (!memory.ValidCell(address)) goto handover;
+      sp[-1] = tos;
+      std::memcpy(&tos, memory.Unchecked(address), 4);
+      ++sp;
+      NEXT();
+    }
+    OP(ThisDataStore) {
+      const std::vector<Cell>& instances = *ip->b.instances;
+      Cell address = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      if (!memory.ValidCell(address)) goto handover;
+      std::memcpy(memory.Unchecked(address), &tos, 4);
+      --sp;
+      tos = sp[-1];
+      if (U(address) - kAddressBase < 8) goto stored_system_cell;
       NEXT();
     }
     OP(DataOffset)

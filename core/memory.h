@@ -46,6 +46,11 @@ class Memory {
     return region_ + (static_cast<std::uint32_t>(address) - kAddressBase);
   }
 
+  // Valid(address, 4) and Valid(address, 1), in one comparison each.
+  bool ValidCell(Cell address) const {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(address) - kAddressBase) + 4 <= used_;
+  }
+  bool ValidByte(Cell address) const { return static_cast<std::uint32_t>(address) - kAddressBase < used_; }
   // The host bytes behind an address already found Valid (the fast engine's accesses).
   char* Unchecked(Cell address) { return region_ + (static_cast<std::uint32_t>(address) - kAddressBase); }
 
