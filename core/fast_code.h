@@ -37,6 +37,7 @@ namespace forth {
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
   X(MethodEnd)       /* a method ends: its instance scope is left */                        \
+  X(MethodEndBalanced) /* the same, for a method that leaves no more cells than it took */  \
   X(MethodCallLit)   /* Literal(instance) and a method call */                              \
   X(ThisLit)         /* Literal(class) this */                                              \
   X(ThisData)        /* Literal(class) this and a data member */                            \
@@ -93,6 +94,9 @@ struct FastOp {
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.
   ReturnRecord record;
+  // A call's callee code, once found. Code is replaced only when all code is stale, so
+  // while this op's code is current, so is the code it found.
+  mutable const FastOp* callee_entry = nullptr;
   // The element whose call record was popped last when this op starts, or -1 when no
   // call element comes before it in the word (the caller's, or what was there before).
   std::int32_t last_call = -1;

@@ -38,7 +38,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kHandover:
     case Op::kEnd:
     case Op::kEndBalanced:
-    case Op::kMethodEnd: {
+    case Op::kMethodEnd:
+    case Op::kMethodEndBalanced: {
       Shape shape;
       shape.falls_through = false;
       return shape;
@@ -661,8 +662,9 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   compiler.FindEffect();
   compiler.PlaceChecks();
   // A word that leaves no more cells than it took returns with the room its call checked.
-  if (code->has_effect && code->delta <= 0 && code->ops[n].code == FastOpCode::kEnd) {
-    code->ops[n].code = FastOpCode::kEndBalanced;
+  if (code->has_effect && code->delta <= 0) {
+    FastOpCode& end = code->ops[n].code;
+    end = end == FastOpCode::kEnd ? FastOpCode::kEndBalanced : FastOpCode::kMethodEndBalanced;
   }
   return code;
 }

@@ -177,8 +177,16 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   // end finds it and hands over, like any end whose record has changed.
   FastFrame* const fbase = fast_frames_.TopPointer() + 1;
   FastFrame* fsp = fbase;
-  FastFrame* const flimit = fast_frames_.Limit();
-  if (fbase >= flimit) return FastExit::kDeclined;
+  // No more frames are in use than return records (each frame's call pushed one, each
+  // run's sentinel stands for the record of the built-in whose handler started the run),
+  // and the frame stack is as deep as the return stack: a call that finds room for its
+  // record finds room for its frame. Handlers that take records away are checked.
+  FastFrame* const fbottom = fast_frames_.Bottom();
+  ReturnRecord* const rbottom = returns.Bottom();
+  auto frames_fit = [&](const FastFrame* frames, const ReturnRecord* records) {
+    return frames - fbottom <= records - rbottom;
+  };
+  if (!frames_fit(fbase, rsp)) return FastExit::kDeclined;
   fbase[-1] = {&sentinel_op_};
   const Cell* const state = state_cell_;
   const std::uint64_t epoch = Word::code_epoch;
@@ -315,20 +323,21 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 
     OP(Call) {
       Word* callee = ip->a.word;
-      FastCode* callee_code = callee->fast.get();
-      if (callee_code == nullptr || callee_code->linked_epoch != epoch) [[unlikely]] {
-        callee_code = FastCodeFor(*callee, kChecks);
+      const FastOp* entry = ip->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* callee_code = FastCodeFor(*callee, kChecks);
         if (callee_code == nullptr) goto handover;
+        entry = ip->callee_entry = callee_code->ops.data();
       }
-      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
-      ip = callee_code->ops.data();
+      ip = entry;
       DISPATCH();
     }
 
     OP(Recurse)
-      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = ip->target;
@@ -355,7 +364,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       callee->primitive(*this);
       sp = data.TopPointer();
       tos = sp[-1];
-      rsp = returns.TopPointer();
+      if (returns.TopPointer() != rsp) [[unlikely]] {
+        // The handler moved return records (>r, r>): still no more frames than records?
+        rsp = returns.TopPointer();
+        if (!frames_fit(fsp, rsp - 1)) goto after_handler;
+      }
       if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
           sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
         goto after_handler;
@@ -591,13 +604,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 
     OP(MethodCall) {
       // ( instance -- ) the instance becomes the class's current one while the method runs.
-      Word* method = ip->a.word;
-      FastCode* method_code = method->fast.get();
-      if (method_code == nullptr || method_code->linked_epoch != epoch) [[unlikely]] {
-        method_code = FastCodeFor(*method, kChecks);
+      const FastOp* entry = ip->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* method_code = FastCodeFor(*ip->a.word, kChecks);
         if (method_code == nullptr) goto handover;
+        entry = ip->callee_entry = method_code->ops.data();
       }
-      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       try {
         ip->b.instances->push_back(tos);
       } catch (const std::exception&) {
@@ -607,19 +620,19 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       tos = sp[-1];
       *rsp++ = ip->record;
       *fsp++ = {ip};
-      ip = method_code->ops.data();
+      ip = entry;
       DISPATCH();
     }
     OP(MethodCallLit) {
       // Literal(instance) and the method call op that follows it.
       const FastOp* call = ip->target;
-      Word* method = call->a.word;
-      FastCode* method_code = method->fast.get();
-      if (method_code == nullptr || method_code->linked_epoch != epoch) [[unlikely]] {
-        method_code = FastCodeFor(*method, kChecks);
+      const FastOp* entry = call->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* method_code = FastCodeFor(*call->a.word, kChecks);
         if (method_code == nullptr) goto handover;
+        entry = call->callee_entry = method_code->ops.data();
       }
-      if (rsp >= rlast || fsp == flimit || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       try {
         call->b.instances->push_back(ip->a.value);
       } catch (const std::exception&) {
@@ -627,12 +640,24 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       }
       *rsp++ = call->record;
       *fsp++ = {call};
-      ip = method_code->ops.data();
+      ip = entry;
       DISPATCH();
     }
     OP(MethodEnd) {
       const FastOp* call = fsp[-1].call;
       if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit ||
+          call->code != FastOpCode::kMethodCall) {
+        goto handover;
+      }
+      if (!call->b.instances->empty()) call->b.instances->pop_back();
+      --rsp;
+      --fsp;
+      ip = call->next;
+      DISPATCH();
+    }
+    OP(MethodEndBalanced) {
+      const FastOp* call = fsp[-1].call;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index ||
           call->code != FastOpCode::kMethodCall) {
         goto handover;
       }
@@ -729,7 +754,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     rsp = returns.TopPointer();
     ip = method_frame->call;
     if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 || sp > dlimit ||
-        rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) {
+        rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index || !frames_fit(fsp, rsp - 1)) {
       // The reference engine finishes the method's call: in the run of an enclosing method,
       // when there is one.
       SYNC();
