@@ -55,6 +55,7 @@ namespace forth {
   X(ZeroEquals) X(ZeroLess) X(ZeroGreater) X(OnePlus) X(OneMinus) X(TwoStar) X(Negate)      \
   X(Cells) X(CellPlus)                                                                      \
   X(PlusLit) X(MinusLit) X(StarLit) X(AndLit) X(OrLit) X(XorLit)  /* Literal(v) op */       \
+  X(ModLit)    /* Literal(v) mod, v neither 0 nor -1 */                                     \
   X(LessLit) X(GreaterLit) X(EqualsLit) X(NotEqualsLit)                                     \
   /* comparison followed by if */                                                           \
   X(LessBranch) X(GreaterBranch) X(EqualsBranch) X(NotEqualsBranch)                         \

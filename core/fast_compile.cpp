@@ -242,6 +242,11 @@ struct Compiler {
       case InlineOp::kAnd: Set(op, Op::kAndLit, 2); return true;
       case InlineOp::kOr: Set(op, Op::kOrLit, 2); return true;
       case InlineOp::kXor: Set(op, Op::kXorLit, 2); return true;
+      case InlineOp::kMod:
+        // Only a divisor that can never fault.
+        if (v == 0 || v == -1) return false;
+        Set(op, Op::kModLit, 2);
+        return true;
       case InlineOp::kPick:
         if (v <= 0 || v > 1000) return false;
         Set(op, Op::kPickLit, 2);

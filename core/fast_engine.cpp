@@ -538,6 +538,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       WITH_LITERAL(AndLit, a & b)
       WITH_LITERAL(OrLit, a | b)
       WITH_LITERAL(XorLit, a ^ b)
+    WITH_LITERAL(ModLit, a % b)
       WITH_LITERAL(LessLit, a < b ? -1 : 0)
       WITH_LITERAL(GreaterLit, a > b ? -1 : 0)
       WITH_LITERAL(EqualsLit, a == b ? -1 : 0)

@@ -6,6 +6,8 @@
 // rewritten and popped.
 #pragma once
 
+#include <climits>
+
 #include "core/interpreter.h"
 
 namespace forth {
@@ -115,6 +117,13 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       FORTH_BINARY(kEquals, a == b ? -1 : 0)
       FORTH_BINARY(kNotEquals, a != b ? -1 : 0)
 #undef FORTH_BINARY
+    case InlineOp::kMod: {
+      // A division fault is the handler's to raise.
+      if (depth < 2 || s.At(0) == 0 || (s.At(0) == -1 && s.At(1) == INT32_MIN)) return false;
+      Cell b = s.Pop();
+      s.Top() = s.Top() % b;
+      return true;
+    }
 #define FORTH_UNARY(kOp, expression) \
   case InlineOp::kOp: {              \
     if (depth < 1) return false;     \

@@ -402,6 +402,7 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {PlusStore, InlineOp::kPlusStore},
     {RunDo, InlineOp::kRunDo},
     {This, InlineOp::kThis},
+    {Mod, InlineOp::kMod},
 };
 
 }  // namespace

@@ -101,6 +101,7 @@ enum class InlineOp : std::uint8_t {
   kPlusStore,
   kRunDo,
   kThis,
+  kMod,
 };
 
 struct FastCode;
