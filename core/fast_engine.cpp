@@ -134,7 +134,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   activations_.Push({method, method, force, false, false});
   FastRebuild(method_frame + 1, top, op->record.word);
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
-  RunLoop(base, start);
+  ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.
   if (!call->b.instances->empty()) call->b.instances->pop_back();
   if (trace_on) {

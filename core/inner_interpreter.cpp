@@ -40,7 +40,7 @@ void CheckHostStack() {
 void Interpreter::ExecuteWord(Word* word, Cell start, bool force) {
   CheckHostStack();
   std::size_t base = activations_.Size();
-  if (EnterWord(word, start, force, false)) RunLoop(base);
+  if (EnterWord(word, start, force, false)) ElementLoop(base);
 }
 
 void Interpreter::ExecuteWordLast(Word* word, Cell start, bool force) {
@@ -58,7 +58,7 @@ void Interpreter::RunBody(Word* word, Cell start, bool force) {
   std::size_t base = activations_.Size();
   activations_.Push({word, word, force, false, false});
   current_position = {word, start};
-  RunLoop(base);
+  ElementLoop(base);
 }
 
 // Entry of a word: its trace line, then either a call compiled into the CompilingWord
@@ -76,7 +76,7 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
   return true;
 }
 
-void Interpreter::RunLoop(std::size_t base, const LoopStart& start) {
+void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
   ++loop_depth_;
   const std::size_t return_depth = start.return_depth == SIZE_MAX ? returns.Size() : start.return_depth;
   // A built-in word called without an activation of its own, while its handler runs.

@@ -318,7 +318,7 @@ class Interpreter {
   // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, bool force, bool by_call);
-  void RunLoop(std::size_t base, const LoopStart& start = LoopStart{});
+  void ElementLoop(std::size_t base, const LoopStart& start = LoopStart{});
   // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
   // element index and returns when it hands over: kDeclined when it could not start
   // (nothing changed), kElement when the reference engine must run element index of the
