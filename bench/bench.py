@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs the benchmark programs on this interpreter and on the peer Forth systems and prints
-one table: instructions per unit of work (callgrind, small size, start-up subtracted), wall
+tables: instructions per unit of work (callgrind, small size, start-up subtracted), wall
 time (large size, median of several runs, systems taking turns), and the ratios ours/peer;
 then a table of instructions per language construct for this system alone. Every run's
 checksum is checked against the other systems' at the same size. Usage: bench.py <forth-binary>"""
@@ -108,8 +108,8 @@ def instructions(system, program):
     return int(match.group(1)), checksum
 
 
-# Constructs timed one per counted loop, each pass running on a stack that holds one cell (0):
-# label, loop body. The first row is the bare loop pass, which the others have subtracted.
+# Each construct is measured alone in a counted loop whose passes run on a stack holding one
+# cell (0): label, loop body. The first row is the bare loop pass, which the others have subtracted.
 CONSTRUCT_WORDS = """: e ;
 5 constant k
 0 variable v
