@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs the benchmark programs on this interpreter and on the peer Forth systems and prints
-one table: instructions per unit of work (callgrind, small size, start-up subtracted), wall
-time (large size, median of several runs, systems taking turns), and the ratios ours/peer.
-Every run's checksum is checked against the others'. Usage: bench.py <forth-binary>"""
+tables: instructions per unit of work (callgrind, small size, start-up subtracted), wall
+time (large size, median of several runs, systems taking turns), and the ratios ours/peer;
+then a table of instructions per language construct for this system alone. Every run's
+checksum is checked against the other systems' at the same size. Usage: bench.py <forth-binary>"""
 
 import os
 import re
@@ -38,19 +39,29 @@ def fib(n):
 # The benchmarks use only words that standard systems share with this one, except
 # `;create`, which ends a created word here; for the peers it is defined to do nothing.
 PEER_PRELUDE = ": ;create ;\n"
-# Benchmarks of this system's own features, which the peers do not have.
-OURS_ONLY = {"methods", "strings"}
+# Benchmarks of this system's objects and strings: the peers run their own programs from
+# peers/, which load gforth's bundled mini-oof.fs and string.fs; pforth has neither.
+PEER_PROGRAMS = {"methods", "strings"}
+
+
+def read(folder, bench):
+    with open(os.path.join(HERE, folder, bench + ".fs")) as f:
+        return f.read()
 
 
 class System:
-    def __init__(self, name, command, ours=False):
-        self.name, self.command, self.ours = name, command, ours
+    def __init__(self, name, command, ours=False, libraries=False, env=None):
+        self.name, self.command, self.ours, self.libraries = name, command, ours, libraries
+        # The fast engine unless env chooses another, whatever the caller's environment says.
+        self.env = {k: v for k, v in os.environ.items() if k != "FORTH_ENGINE"}
+        self.env.update(env or {})
 
     def source(self, bench):
-        if bench in OURS_ONLY and not self.ours:
-            return None
-        text = open(os.path.join(HERE, "forth", bench + ".fs")).read()
-        return text if self.ours else PEER_PRELUDE + text
+        if self.ours:
+            return read("forth", bench)
+        if bench in PEER_PROGRAMS:
+            return read("peers", bench) if self.libraries else None
+        return PEER_PRELUDE + read("forth", bench)
 
     def program(self, bench, n):
         text = self.source(bench)
@@ -68,7 +79,7 @@ class System:
                 argv, stdin = list(wrapper) + self.command + [path], subprocess.DEVNULL
             start = time.perf_counter()
             child = subprocess.Popen(argv, cwd=folder, stdin=stdin, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE)
+                                     stderr=subprocess.PIPE, env=self.env)
             out, err = child.communicate()
             seconds = time.perf_counter() - start
             if self.ours:
@@ -89,19 +100,59 @@ def peak_kib(argv, stdin_path, cwd):
 
 
 def instructions(system, program):
-    _, _, err = system.run(program, ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"])
+    """Runs a program under callgrind; returns (instructions, first number printed)."""
+    checksum, _, err = system.run(program, ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"])
     match = re.search(r"Collected\s*:\s*(\d+)", err)
     if not match:
         raise RuntimeError("callgrind gave no count for %s:\n%s" % (system.name, err[-2000:]))
-    return int(match.group(1))
+    return int(match.group(1)), checksum
+
+
+# Each construct is measured alone in a counted loop whose passes run on a stack holding one
+# cell (0): label, loop body. The first row is the bare loop pass, which the others have subtracted.
+CONSTRUCT_WORDS = """: e ;
+5 constant k
+0 variable v
+class: Thing public: m: idle m; class;
+Thing obj
+"""
+CONSTRUCTS = [
+    ("empty do loop pass", ""),
+    ("1 drop", "1 drop"),
+    ("dup +", "dup +"),
+    ("1 if then", "1 if then"),
+    ("call of an empty word", "e"),
+    ("constant, dropped", "k drop"),
+    ("variable @, dropped", "v @ drop"),
+    ("1 cells drop", "1 cells drop"),
+    (">r r>", ">r r>"),
+    ("execute of an empty word", "['] e execute"),
+    ("call of an empty method", "obj -: idle"),
+]
+CONSTRUCT_PASSES = 20001
+
+
+def construct_costs(system):
+    """Instructions per construct: (count with n passes - count with 1) / (n - 1), minus the
+    empty loop pass for every row after the first."""
+    costs = []
+    for _, body in CONSTRUCTS:
+        word = CONSTRUCT_WORDS + ": t ( n -- ) 0 swap 0 do %s loop . ;\n" % body
+        many, checksum = instructions(system, word + "%d t\nbye\n" % CONSTRUCT_PASSES)
+        one, _ = instructions(system, word + "1 t\nbye\n")
+        if checksum != "0":
+            raise RuntimeError("%s: the construct loop over %r left %s" % (system.name, body, checksum))
+        costs.append((many - one) / (CONSTRUCT_PASSES - 1))
+    return [costs[0]] + [c - costs[0] for c in costs[1:]]
 
 
 def main():
     forth = os.path.abspath(sys.argv[1])
     systems = [System("ours", [forth], ours=True)]
-    for name, command in (("gforth", ["gforth"]), ("gforth-fast", ["gforth-fast"]), ("pforth", ["pforth", "-q"])):
+    for name, command, libraries in (("gforth", ["gforth"], True), ("gforth-fast", ["gforth-fast"], True),
+                                     ("pforth", ["pforth", "-q"], False)):
         if shutil.which(command[0]):
-            systems.append(System(name, command))
+            systems.append(System(name, command, libraries=libraries))
     peers = [s for s in systems if not s.ours]
 
     print("Benchmarks: instructions per unit (callgrind, small size, start-up subtracted) and wall time")
@@ -124,11 +175,16 @@ def main():
         if len(set(sums.values())) != 1:
             failures.append("%s: checksums differ: %s" % (bench, sums))
         counts = {}
+        small_sums, one_sums = {}, {}
         # Start-up and compiling are subtracted with a run of size 1 (size 0 would make
         # `0 0 do` loop all the way round on the peers).
         for s in members:
-            base = instructions(s, s.program(bench, 1))
-            counts[s.name] = (instructions(s, s.program(bench, small)) - base) / (units(small) - units(1))
+            base, one_sums[s.name] = instructions(s, s.program(bench, 1))
+            count, small_sums[s.name] = instructions(s, s.program(bench, small))
+            counts[s.name] = (count - base) / (units(small) - units(1))
+        for size, found in ((1, one_sums), (small, small_sums)):
+            if len(set(found.values())) != 1:
+                failures.append("%s size %d: checksums differ: %s" % (bench, size, found))
         rows_i.append((bench, unit, counts))
         rows_t.append((bench, "s", {k: statistics.median(v) for k, v in times.items()}, sums))
 
@@ -151,13 +207,25 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "bye.fs")
         open(path, "w").write("bye\n")
-        start_count = instructions(systems[0], "bye\n")
+        start_count, _ = instructions(systems[0], "bye\n")
         print("\nStart-up (construct, register every word, bye): %d instructions, %d KiB peak resident"
               % (start_count, peak_kib([forth], path, folder)))
         for bench, small, large, _, _ in BENCHMARKS:
             prog = os.path.join(folder, bench + ".fs")
             open(prog, "w").write(systems[0].program(bench, large))
             print("Peak resident memory, %s large: %d KiB" % (bench, peak_kib([forth], prog, folder)))
+
+    print("  running constructs ...", file=sys.stderr, flush=True)
+    engines = [systems[0], System("reference", [forth], ours=True, env={"FORTH_ENGINE": "reference"})]
+    columns = [construct_costs(s) for s in engines]
+    print("\nInstructions per construct, this system only (callgrind; (count with %d passes - count"
+          % CONSTRUCT_PASSES)
+    print("with 1) / %d; every row but the first has the empty loop pass subtracted; each pass runs"
+          % (CONSTRUCT_PASSES - 1))
+    print("on a stack holding one cell; fast is the default engine, reference FORTH_ENGINE=reference):")
+    print("%-26s %-16s%12s%12s" % ("construct", "loop body", "fast", "reference"))
+    for (label, body), fast, reference in zip(CONSTRUCTS, *columns):
+        print("%-26s %-16s%12.1f%12.1f" % (label, body or "(none)", fast, reference))
     for failure in failures:
         print("FAILED: " + failure)
     return 1 if failures else 0
