@@ -49,6 +49,7 @@ namespace forth {
   X(Nop) X(Dup) X(Drop) X(Swap) X(Over) X(Rot) X(Nip) X(Tuck) X(TwoDup) X(TwoDrop)          \
   X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
   X(DropLit)   /* drop Literal(v) */                                                        \
+  X(DropN)     /* drops in a row */                                                         \
   /* arithmetic and comparison */                                                           \
   X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
   X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \
@@ -61,6 +62,7 @@ namespace forth {
   X(LessBranch) X(GreaterBranch) X(EqualsBranch) X(NotEqualsBranch)                         \
   X(LessLitBranch) X(GreaterLitBranch) X(EqualsLitBranch) X(NotEqualsLitBranch)             \
   X(DupLessLitBranch) X(DupGreaterLitBranch) X(DupEqualsLitBranch) X(DupNotEqualsLitBranch) \
+  X(TwoDupLessBranch) X(TwoDupGreaterBranch) X(TwoDupEqualsBranch) X(TwoDupNotEqualsBranch)  \
   /* memory */                                                                              \
   X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)
 

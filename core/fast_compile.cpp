@@ -107,6 +107,13 @@ Shape ShapeOf(const FastOp& op) {
       return s(2, -2);
     case Op::kPickLit:
       return s(static_cast<std::uint32_t>(op.a.value) + 1, 1);
+    case Op::kDropN:
+      return s(static_cast<std::uint32_t>(op.a.value), -op.a.value);
+    case Op::kTwoDupLessBranch:
+    case Op::kTwoDupGreaterBranch:
+    case Op::kTwoDupEqualsBranch:
+    case Op::kTwoDupNotEqualsBranch:
+      return s(2, 0);
     case Op::kDataArray:
     case Op::kPlus:
     case Op::kMinus:
@@ -343,6 +350,28 @@ struct Compiler {
         }
       }
       return false;
+    }
+    if (inline_op == InlineOp::kTwoDup) {
+      // 2dup compare if
+      if (int c = ComparisonOf(InlineAt(k + 1)); c >= 0) {
+        if (const FastOp* target = IfTarget(k + 2)) {
+          static const Op kOps[] = {Op::kTwoDupLessBranch, Op::kTwoDupGreaterBranch, Op::kTwoDupEqualsBranch,
+                                    Op::kTwoDupNotEqualsBranch};
+          op.target = target;
+          Set(op, kOps[c], 5);
+          return true;
+        }
+      }
+      return false;
+    }
+    if (inline_op == InlineOp::kDrop) {
+      // drops in a row
+      std::uint32_t count = 1;
+      while (count < 8 && InlineAt(k + count) == InlineOp::kDrop) ++count;
+      if (count == 1) return false;
+      op.a.value = static_cast<Cell>(count);
+      Set(op, Op::kDropN, count);
+      return true;
     }
     if (int c = ComparisonOf(inline_op); c >= 0) {
       if (const FastOp* target = IfTarget(k + 1)) {

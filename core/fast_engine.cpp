@@ -265,6 +265,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     ip = ip->target;                     \
     DISPATCH();                          \
   }
+#define TWO_DUP_BRANCH(name, expression) \
+  OP(name) {                             \
+    Cell a = sp[-2];                     \
+    Cell b = tos;                        \
+    if (expression) NEXT();              \
+    ip = ip->target;                     \
+    DISPATCH();                          \
+  }
 #define DUP_BRANCH_LITERAL(name, expression) \
   OP(name) {                              \
     Cell a = tos;                            \
@@ -509,6 +517,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       tos = sp[-1 - ip->a.value];
       ++sp;
       NEXT();
+    OP(DropN)
+      sp -= ip->a.value;
+      tos = sp[-1];
+      NEXT();
     OP(DropLit)
       tos = ip->a.value;
       NEXT();
@@ -551,7 +563,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       BRANCH_LITERAL(GreaterLitBranch, a > b)
       BRANCH_LITERAL(EqualsLitBranch, a == b)
       BRANCH_LITERAL(NotEqualsLitBranch, a != b)
-      DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
+      TWO_DUP_BRANCH(TwoDupLessBranch, a < b)
+    TWO_DUP_BRANCH(TwoDupGreaterBranch, a > b)
+    TWO_DUP_BRANCH(TwoDupEqualsBranch, a == b)
+    TWO_DUP_BRANCH(TwoDupNotEqualsBranch, a != b)
+    DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
       DUP_BRANCH_LITERAL(DupGreaterLitBranch, a > b)
       DUP_BRANCH_LITERAL(DupEqualsLitBranch, a == b)
       DUP_BRANCH_LITERAL(DupNotEqualsLitBranch, a != b)
@@ -782,6 +798,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 #undef BRANCH2
 #undef BRANCH_LITERAL
 #undef DUP_BRANCH_LITERAL
+#undef TWO_DUP_BRANCH
 #undef BRANCH_BACK
 }
 
