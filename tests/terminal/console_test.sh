@@ -49,6 +49,19 @@ expect_from() {
   fail "the screen does not read as expected"
 }
 
+# With line editing, waits until the console reads keys one by one (the terminal left
+# canonical mode): keys typed before that are echoed by the terminal and then again by the
+# line editor.
+wait_reading() {
+  [ "$editing" == "--line-editing" ] || return 0
+  local tty
+  tty=$(tmx display -p -t forth '#{pane_tty}')
+  for _ in $(seq 100); do
+    stty -F "$tty" -a 2>/dev/null | grep -q -- '-icanon' && return 0
+    sleep 0.05
+  done
+}
+
 # Types text as keys. A semicolon ending an argument would end the tmux command.
 type_text() {
   local text=$1
@@ -95,6 +108,7 @@ tmx new-session -d -x 100 -y 40 -s forth -c "$dir" \
 
 # Plain lines: the first has no prompt; empty lines and definitions are followed by one.
 expect_from 1 "ready"
+wait_reading
 enter_line '1 2 + .'
 enter_line ': sq dup * ;'
 enter_line '5 sq .'
@@ -249,6 +263,7 @@ done
 tmx new-session -d -x 100 -y 40 -s eof -c "$dir" "LANG=C.UTF-8 '$forth'; echo \"status \$?\"; sleep 60"
 tmx kill-session -t forth
 tmx rename-session -t eof forth
+wait_reading
 enter_line '1 .'
 tmx send-keys -t forth C-d
 for _ in $(seq 100); do
