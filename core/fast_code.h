@@ -24,6 +24,7 @@ namespace forth {
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
   X(CallValue)    /* a word whose only element pushes a cell (constant, variable, create) */ \
+  X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
   X(Jump)         /* Literal(T) runelse/runrepeat/runagain, forward */                      \
   X(JumpBack)     /* the same, backward */                                                  \
   X(BranchZero)   /* Literal(Y) Literal(X) runif, Literal(T) rununtil/runwhile, forward */  \

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/fast_code.h"
+#include "core/forth_interpreter.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -48,7 +49,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kRecurse:
     case Op::kCallBuiltin:
     case Op::kMethodCall:
-    case Op::kMethodCallLit: {
+    case Op::kMethodCallLit:
+    case Op::kDoesPart: {
       Shape shape;
       shape.need = op.code == Op::kMethodCall ? 1 : 0;
       shape.barrier = true;
@@ -300,6 +302,18 @@ struct Compiler {
       op.target = target;
       return true;
     }
+    // Literal(s) Literal(D) and the does-part primitive of a created word.
+    if (const Element* part = At(k + 2); part && part->kind == ElementKind::kPrimitive &&
+                                          InlineOpOf(part->handler) == InlineOp::kDoesPart) {
+      Cell defining = 0;
+      Word* word = LiteralAt(k + 1, defining) ? in.WordFromXt(defining) : nullptr;
+      if (word != nullptr && v >= 0) {
+        op.a.word = word;
+        op.b.value = v;
+        Set(op, Op::kDoesPart, 3);
+        return true;
+      }
+    }
     // Literal(instance) and a call of a method the fast engine runs.
     if (const Element* call = At(k + 1); call && call->kind == ElementKind::kMethodCall && in.hooks.method_instances) {
       if (std::vector<Cell>* instances = in.hooks.method_instances(call->word)) {
@@ -452,7 +466,11 @@ struct Compiler {
         Word* callee = e.word;
         op.a.word = callee;
         if (callee->primitive) {
-          if (callee->op == InlineOp::kRecurse) {
+          if (callee->op == InlineOp::kRunDoes) {
+            // Ends the defining word at definition time: the reference engine runs it, so the
+            // does-part after it is entered only from its created words.
+            Set(op, Op::kHandover, 1);
+          } else if (callee->op == InlineOp::kRecurse) {
             op.target = &ops[0];
             Set(op, Op::kRecurse, 1);
           } else if (!BuiltinFusion(op, callee->op)) {
@@ -496,7 +514,8 @@ struct Compiler {
 
   // Where op k may branch to (a recurse's target is the word's start, entered by a call).
   const FastOp* BranchTarget(std::uint32_t k) const {
-    return ops[k].code == Op::kRecurse || ops[k].code == Op::kMethodCallLit ? nullptr : ops[k].target;
+    Op code = ops[k].code;
+    return code == Op::kRecurse || code == Op::kMethodCallLit || code == Op::kDoesPart ? nullptr : ops[k].target;
   }
 
   // The shapes of the ops; a call of a word with an effect proves depths after it.
@@ -601,6 +620,10 @@ struct Compiler {
     }
     std::vector<std::uint32_t> least(n + 1, kUnreached);
     least[0] = 0;
+    // A does-part (after rundoes>) is entered from its created words with any depth.
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (InlineAt(k) == InlineOp::kRunDoes) least[k + 1] = 0;
+    }
     bool settled = false;
     for (int pass = 0; pass < 64 && !settled; ++pass) {
       settled = true;
@@ -672,7 +695,11 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     op.index = k;
     op.record = {&word, static_cast<Cell>(k)};
     op.last_call = last_call;
-    if (k < n && compiler.IsCall(k)) last_call = static_cast<std::int32_t>(k);
+    // A does-part is entered without a call: no record has been popped in it before its
+    // first call.
+    if (k < n && compiler.IsCall(k)) {
+      last_call = compiler.InlineAt(k) == InlineOp::kRunDoes ? -1 : static_cast<std::int32_t>(k);
+    }
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);

@@ -84,7 +84,8 @@ bool Interpreter::FastForce(const FastFrame* bottom, const FastFrame* top, Word*
   bool force = activations_.Top().force;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : innermost;
-    force = callee->Immediate() || (frame->call->code != FastOpCode::kRecurse && force);
+    FastOpCode code = frame->call->code;
+    force = callee->Immediate() || (code != FastOpCode::kRecurse && code != FastOpCode::kDoesPart && force);
   }
   return force;
 }
@@ -94,8 +95,10 @@ void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Wor
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
     bool by_recurse = frame->call->code == FastOpCode::kRecurse;
-    force = callee->Immediate() || (!by_recurse && force);
-    activations_.Push({callee, callee, force, true, true, by_recurse ? frame->call->a.word : nullptr});
+    // A does-part is entered as a word a handler asked for: not by a call, not forced.
+    bool by_call = frame->call->code != FastOpCode::kDoesPart;
+    force = callee->Immediate() || (!by_recurse && by_call && force);
+    activations_.Push({callee, callee, force, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
   // The sentinel frame below the bottom goes too.
   fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom) - 1);
@@ -177,14 +180,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
   // end finds it and hands over, like any end whose record has changed.
   FastFrame* const fbase = fast_frames_.TopPointer() + 1;
   FastFrame* fsp = fbase;
-  // No more frames are in use than return records (each frame's call pushed one, each
-  // run's sentinel stands for the record of the built-in whose handler started the run),
-  // and the frame stack is as deep as the return stack: a call that finds room for its
-  // record finds room for its frame. Handlers that take records away are checked.
+  // No more than twice as many frames are in use as return records (each call's frame
+  // comes with its record, a does-part's frame with its created word's, each run's
+  // sentinel with the record of the built-in whose handler started the run), and the frame
+  // stack is twice as deep as the return stack: a call that finds room for its record
+  // finds room for its frame. Does-parts and handlers that take records away are checked.
   FastFrame* const fbottom = fast_frames_.Bottom();
   ReturnRecord* const rbottom = returns.Bottom();
   auto frames_fit = [&](const FastFrame* frames, const ReturnRecord* records) {
-    return frames - fbottom <= records - rbottom;
+    return frames - fbottom <= 2 * (records - rbottom);
   };
   if (!frames_fit(fbase, rsp)) return FastExit::kDeclined;
   fbase[-1] = {&sentinel_op_};
@@ -302,24 +306,43 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
     OP(Handover)
       goto handover;
 
-    OP(End)
+    OP(End) {
       // A nested word returns if its record is still the one its call pushed; the bottom
       // word's end (the sentinel frame) belongs to the reference engine.
-      {
-        const FastOp* call = fsp[-1].call;
-        if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) goto handover;
-        --rsp;
-        --fsp;
-        ip = call->next;
-        DISPATCH();
-      }
-
-    OP(EndBalanced) {
       const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index) goto handover;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) [[unlikely]] {
+        goto end_unmatched;
+      }
       --rsp;
       --fsp;
       ip = call->next;
+      DISPATCH();
+    }
+
+    OP(EndBalanced) {
+      const FastOp* call = fsp[-1].call;
+      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index) [[unlikely]] goto end_unmatched;
+      --rsp;
+      --fsp;
+      ip = call->next;
+      DISPATCH();
+    }
+
+    OP(DoesPart) {
+      // ( data -- data ) the defining word runs from its does-part, as a word the created
+      // word's element enters: no return record of its own.
+      const FastOp* entry = ip->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* defining = FastCodeFor(*ip->a.word, kChecks);
+        if (defining == nullptr || static_cast<std::size_t>(ip->b.value) >= defining->ops.size()) goto handover;
+        entry = ip->callee_entry = &defining->ops[static_cast<std::size_t>(ip->b.value)];
+      }
+      if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound || sp > dlimit ||
+          FAST_INTERRUPTED() || !frames_fit(fsp + 1, rsp)) {
+        goto handover;
+      }
+      *fsp++ = {ip};
+      ip = entry;
       DISPATCH();
     }
 
@@ -616,6 +639,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
 
     stored_system_cell:
       ip = ip->next;
+      goto handover;
+
+    end_unmatched:
+      // A does-part ends without a record: its created word goes on (and ends next).
+      if (fsp[-1].call->code == FastOpCode::kDoesPart && sp <= dlimit) {
+        ip = fsp[-1].call->next;
+        --fsp;
+        DISPATCH();
+      }
       goto handover;
 
 

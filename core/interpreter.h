@@ -374,8 +374,8 @@ class Interpreter {
   bool pending_force_ = false;
   int loop_depth_ = 0;
   // The fast engine's calls, its nesting, and code replaced while a run could use it.
-  // As deep as the return stack: the engine keeps no more frames than return records.
-  Stack<FastFrame> fast_frames_{kReturnStackCap, "return stack"};
+  // Twice as deep as the return stack: the engine keeps at most two frames a record.
+  Stack<FastFrame> fast_frames_{2 * kReturnStackCap, "return stack"};
   int fast_depth_ = 0;
   std::vector<std::unique_ptr<FastCode, FastCodeDeleter>> stale_codes_;
   std::vector<const Word*> fast_compiling_;

@@ -403,6 +403,8 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {RunDo, InlineOp::kRunDo},
     {This, InlineOp::kThis},
     {Mod, InlineOp::kMod},
+    {RunDoes, InlineOp::kRunDoes},
+    {RunDoesPart, InlineOp::kDoesPart},
 };
 
 }  // namespace
