@@ -25,6 +25,7 @@ namespace forth {
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
   X(CallValue)    /* a word whose only element pushes a cell (constant, variable, create) */ \
   X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
+  X(Pending)      /* a built-in's own element, through which it entered a word it asked for */ \
   X(Jump)         /* Literal(T) runelse/runrepeat/runagain, forward */                      \
   X(JumpBack)     /* the same, backward */                                                  \
   X(BranchZero)   /* Literal(Y) Literal(X) runif, Literal(T) rununtil/runwhile, forward */  \
@@ -127,6 +128,10 @@ struct FastCode {
   int delta = 0;
   std::vector<FastOp> ops;
 };
+
+// Frames made without a call of their own (a does-part, a word a built-in asked for): the
+// reference engine has an activation for them that no return record ends.
+inline bool EntersWithoutCall(FastOpCode code) { return code == FastOpCode::kDoesPart || code == FastOpCode::kPending; }
 
 // Compiles the word's elements into threaded code (labels not yet filled in). The code
 // of compiled callees is made first (through Interpreter::CurrentFastCode), for their

@@ -50,7 +50,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCallBuiltin:
     case Op::kMethodCall:
     case Op::kMethodCallLit:
-    case Op::kDoesPart: {
+    case Op::kDoesPart:
+    case Op::kPending: {
       Shape shape;
       shape.need = op.code == Op::kMethodCall ? 1 : 0;
       shape.barrier = true;
@@ -701,7 +702,14 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
       last_call = compiler.InlineAt(k) == InlineOp::kRunDoes ? -1 : static_cast<std::int32_t>(k);
     }
   }
-  for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
+  if (word.primitive) {
+    // A built-in's code stands for its activation when its handler asked for a word: the
+    // word runs in a frame made by its one element, and the built-in ends after it.
+    code->ops[0].code = FastOpCode::kPending;
+    code->ops[0].next = &code->ops[1];
+  } else {
+    for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
+  }
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = in.hooks.method_instances && in.hooks.method_instances(&word);

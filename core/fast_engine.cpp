@@ -85,7 +85,7 @@ bool Interpreter::FastForce(const FastFrame* bottom, const FastFrame* top, Word*
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : innermost;
     FastOpCode code = frame->call->code;
-    force = callee->Immediate() || (code != FastOpCode::kRecurse && code != FastOpCode::kDoesPart && force);
+    force = callee->Immediate() || (code != FastOpCode::kRecurse && !EntersWithoutCall(code) && force);
   }
   return force;
 }
@@ -95,8 +95,8 @@ void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Wor
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
     bool by_recurse = frame->call->code == FastOpCode::kRecurse;
-    // A does-part is entered as a word a handler asked for: not by a call, not forced.
-    bool by_call = frame->call->code != FastOpCode::kDoesPart;
+    // A does-part, and a word a handler asked for, are entered not by a call and not forced.
+    bool by_call = !EntersWithoutCall(frame->call->code);
     force = callee->Immediate() || (!by_recurse && by_call && force);
     activations_.Push({callee, callee, force, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
@@ -346,6 +346,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       DISPATCH();
     }
 
+    OP(Pending)
+      // Only a frame's mark: a built-in's element runs in the reference engine.
+      goto handover;
+
     OP(Push)
       sp[-1] = tos;
       tos = ip->a.value;
@@ -402,6 +406,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       }
       if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
           sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
+        if (pending_word_ && !trace_on && !FAST_INTERRUPTED() && Word::code_epoch == epoch && *state == 0 &&
+            sp <= dlimit && rsp[-1].word == ip->record.word && rsp[-1].index == ip->record.index &&
+            pending_start_ >= 0 && frames_fit(fsp + 2, rsp)) {
+          goto enter_pending;
+        }
         goto after_handler;
       }
       fast_callee = nullptr;
@@ -641,9 +650,32 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       ip = ip->next;
       goto handover;
 
+    enter_pending: {
+      // The built-in at ip asked for a word (execute): the word runs in a frame made by the
+      // built-in's own code, whose end then ends the built-in's call.
+      const FastOp* builtin = ip->callee_entry;
+      if (builtin == nullptr) {
+        FastCode* code = FastCodeFor(*fast_callee, kChecks);
+        if (code == nullptr) goto after_handler;
+        builtin = ip->callee_entry = code->ops.data();
+      }
+      FastCode* pending = pending_word_->fast.get();
+      if (pending == nullptr || pending->linked_epoch != epoch) pending = FastCodeFor(*pending_word_, kChecks);
+      if (pending == nullptr || static_cast<std::size_t>(pending_start_) >= pending->ops.size()) goto after_handler;
+      const FastOp* entry = &pending->ops[static_cast<std::size_t>(pending_start_)];
+      if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound) goto after_handler;
+      pending_word_ = nullptr;
+      fast_callee = nullptr;
+      *fsp++ = {ip};
+      *fsp++ = {builtin};
+      ip = entry;
+      DISPATCH();
+    }
+
     end_unmatched:
-      // A does-part ends without a record: its created word goes on (and ends next).
-      if (fsp[-1].call->code == FastOpCode::kDoesPart && sp <= dlimit) {
+      // A does-part (a word a built-in asked for) ends without a record: its created word
+      // (the built-in) goes on and ends next.
+      if (EntersWithoutCall(fsp[-1].call->code) && sp <= dlimit) {
         ip = fsp[-1].call->next;
         --fsp;
         DISPATCH();
