@@ -1,0 +1,455 @@
+// The two execution engines on the same programs: every inline operation and every
+// superinstruction of the fast engine, run in a small word on prepared stacks (enough
+// cells, too few, a nearly full stack), once by the reference engine alone and once with
+// the fast engine on. Both runs must leave the same data, aux, float and return stacks,
+// the same record popped last and current position, every byte of the address space
+// alike, the same error state and the same text on the console, in the output file and
+// in the trace file. The fast run must have compiled the word into the ops it is meant to
+// exercise, so that a case cannot pass without the fast engine taking part.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/fast_code.h"
+#include "core/forth_interpreter.h"
+
+namespace forth {
+namespace {
+
+using Op = FastOpCode;
+
+const char* OpName(Op op) {
+#define FORTH_FAST_NAME(name) #name,
+  static const char* const kNames[] = {FORTH_FAST_OPS(FORTH_FAST_NAME)};
+#undef FORTH_FAST_NAME
+  return static_cast<std::size_t>(op) < std::size(kNames) ? kNames[static_cast<std::size_t>(op)] : "?";
+}
+
+// Definitions every case may use: a created buffer (its bytes set by the fixture), a
+// constant, a variable, and a class with data, an array member, methods and a hook that
+// runs a word while a method of the class is running (so `this` has an instance).
+constexpr const char* kPrelude =
+    "create buf 32 allot ;create 10 constant ten 3 variable v 0 variable hook-xt "
+    "class: Ctr public: [dword] n 4 [dwords] arr "
+    "m: bump n @ 1 + n ! m; m: get n @ m; m: at arr @ m; m: hook hook-xt @ execute m; class; "
+    "Ctr c c drop constant ctr-cd";
+
+// The data stack before the run: `room` free cells are left below the cap (none filled
+// when negative), then `text` runs at the console.
+struct Prep {
+  const char* text;
+  long room = -1;
+};
+
+// One way of filling in a case: `word` replaces OP in the source; the fast code of t (and
+// of what t calls) must contain every op of `ops`.
+struct Variant {
+  const char* word;
+  std::vector<Op> ops;
+};
+
+struct Case {
+  const char* id;
+  const char* source;  // definitions, t among them; OP stands for the variant's word
+  std::vector<Variant> variants;
+  std::vector<Prep> stacks;
+  const char* run = "t";  // the console text under test
+};
+
+const std::vector<Prep> kBinaryStacks = {{"3 4"}, {"4 3"}, {"-7 -7"}, {"2147483647 1"}, {"-2147483648 -1"},
+                                         {"5"}, {""}};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      // ---- single inline operations
+      {"binary", ": t OP ;",
+       {{"+", {Op::kPlus}}, {"-", {Op::kMinus}}, {"*", {Op::kStar}}, {"and", {Op::kAnd}}, {"or", {Op::kOr}},
+        {"xor", {Op::kXor}}, {"<", {Op::kLess}}, {">", {Op::kGreater}}, {"=", {Op::kEquals}},
+        {"<>", {Op::kNotEquals}}},
+       kBinaryStacks},
+      {"unary", ": t OP ;",
+       {{"0=", {Op::kZeroEquals}}, {"0<", {Op::kZeroLess}}, {"0>", {Op::kZeroGreater}}, {"1+", {Op::kOnePlus}},
+        {"1-", {Op::kOneMinus}}, {"2*", {Op::kTwoStar}}, {"negate", {Op::kNegate}}, {"cells", {Op::kCells}},
+        {"cell+", {Op::kCellPlus}}},
+       {{"0"}, {"-5"}, {"7"}, {"2147483647"}, {"-2147483648"}, {""}}},
+      {"stack", ": t OP ;",
+       {{"dup", {Op::kDup}}, {"drop", {Op::kDrop}}, {"swap", {Op::kSwap}}, {"over", {Op::kOver}},
+        {"rot", {Op::kRot}}, {"nip", {Op::kNip}}, {"tuck", {Op::kTuck}}, {"2dup", {Op::kTwoDup}},
+        {"2drop", {Op::kTwoDrop}}, {"nop", {Op::kNop}}},
+       {{"1 2 3"}, {"1 2"}, {"1"}, {""}, {"1 2 3", 3}, {"1 2 3", 4}, {"1 2 3", 5}}},
+      {"fetch", ": t OP ;", {{"@", {Op::kFetch}}, {"c@", {Op::kCFetch}}},
+       {{"buf"}, {"buf 3 +"}, {"buf 31 +"}, {"v"}, {"base"}, {"0"}, {"1"}, {"-1"}, {"65535"}, {"1073807360"},
+        {""}}},
+      {"store", ": t OP ;", {{"!", {Op::kStore}}, {"c!", {Op::kCStore}}, {"+!", {Op::kPlusStore}}},
+       {{"-2 buf"}, {"300 buf 5 +"}, {"7 v"}, {"7 0"}, {"7 -1"}, {"7 65535"}, {"7 1073807360"}, {"buf"}, {""},
+        {"16 base"}, {"1 state"}}},
+      {"pick", ": t pick ;", {{"", {Op::kCallBuiltin}}},
+       {{"1 2 3 0"}, {"1 2 3 2"}, {"1 2 3 3"}, {"1 2 3 -1"}, {"0"}, {""}}},
+      {"value_words", ": t OP ;", {{"ten", {Op::kCallValue}}, {"v", {Op::kCallValue}}, {"buf", {Op::kCallValue}}},
+       {{""}, {"1", 1}, {"1", 2}}},
+      {"handler_calls", ": t OP ;",
+       {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kCallBuiltin}},
+        {"depth", {Op::kCallBuiltin}}, {"pick", {Op::kCallBuiltin}}},
+       {{"7 0"}, {"7 2"}, {"7"}, {""}}},
+      // ---- superinstructions
+      {"literal_binary", ": t 3 OP ;",
+       {{"+", {Op::kPlusLit}}, {"-", {Op::kMinusLit}}, {"*", {Op::kStarLit}}, {"and", {Op::kAndLit}},
+        {"or", {Op::kOrLit}}, {"xor", {Op::kXorLit}}, {"<", {Op::kLessLit}}, {">", {Op::kGreaterLit}},
+        {"=", {Op::kEqualsLit}}, {"<>", {Op::kNotEqualsLit}}},
+       {{"4"}, {"3"}, {"-2147483648"}, {""}}},
+      {"literal_pick", ": t OP pick ;",
+       {{"1", {Op::kPickLit}}, {"2", {Op::kPickLit}}, {"0", {Op::kCallBuiltin}}, {"-1", {Op::kCallBuiltin}},
+        {"1001", {Op::kCallBuiltin}}},
+       {{"1 2 3"}, {"1 2"}, {"1"}, {""}}},
+      {"drop_literal", ": t drop 7 ;", {{"", {Op::kDropLit}}}, {{"1 2"}, {"1"}, {""}, {"1", 1}}},
+      {"compare_if", ": t OP if 1 else 2 then ;",
+       {{"<", {Op::kLessBranch}}, {">", {Op::kGreaterBranch}}, {"=", {Op::kEqualsBranch}},
+        {"<>", {Op::kNotEqualsBranch}}},
+       {{"3 4"}, {"4 3"}, {"3 3"}, {"3"}, {""}}},
+      {"literal_compare_if", ": t 5 OP if 1 else 2 then ;",
+       {{"<", {Op::kLessLitBranch}}, {">", {Op::kGreaterLitBranch}}, {"=", {Op::kEqualsLitBranch}},
+        {"<>", {Op::kNotEqualsLitBranch}}},
+       {{"3"}, {"5"}, {"7"}, {""}}},
+      {"dup_literal_compare_if", ": t dup 5 OP if 1 else 2 then ;",
+       {{"<", {Op::kDupLessLitBranch}}, {">", {Op::kDupGreaterLitBranch}}, {"=", {Op::kDupEqualsLitBranch}},
+        {"<>", {Op::kDupNotEqualsLitBranch}}},
+       {{"3"}, {"5"}, {"7"}, {""}, {"3", 1}}},
+      {"if_then", ": t if 1 then 2 ;", {{"", {Op::kBranchZero}}}, {{"0"}, {"-1"}, {""}, {"0", 1}}},
+      // ---- loops
+      {"do_loop", ": t 5 0 do i loop ;", {{"", {Op::kDoEntry, Op::kLoopIndex, Op::kLoop}}},
+       {{""}, {"", 3}, {"", 1100}}},
+      {"do_loop_stack", ": t do i loop ;", {{"", {Op::kLoop, Op::kLoopIndex}}},
+       {{"3 0"}, {"0 3"}, {"2147483647 2147483645"}, {"3"}, {""}}},
+      {"nested_loops", ": t 3 0 do 2 0 do i j + loop loop ;", {{"", {Op::kLoopIndex, Op::kLoopIndexPlus, Op::kLoop}}},
+       {{""}}},
+      {"index_plus", ": t 5 0 do i + loop ;", {{"", {Op::kLoopIndexPlus, Op::kLoop}}}, {{"0"}, {""}}},
+      {"plus_loop", ": t 10 0 do i 3 +loop ;", {{"", {Op::kPlusLoop, Op::kLoopIndex}}}, {{""}, {"1"}}},
+      {"plus_loop_up", ": t ?do i 2 +loop ;", {{"", {Op::kPlusLoop}}}, {{"10 0"}, {"10 10"}, {"0"}, {""}}},
+      {"plus_loop_down", ": t ?do i -3 +loop ;", {{"", {Op::kPlusLoop}}}, {{"0 10"}, {"10 10"}, {"10"}, {""}}},
+      {"plus_loop_step", ": t 10 1 do i +loop ;", {{"", {Op::kPlusLoop}}}, {{""}}},
+      {"leave", ": t 10 0 do i 3 = if leave then i loop ;", {{"", {Op::kLoop, Op::kEqualsLitBranch}}},
+       {{""}, {"1"}}},
+      {"question_do", ": t ?do i loop ;", {{"", {Op::kLoopIndex, Op::kLoop}}},
+       {{"5 0"}, {"0 0"}, {"0 5"}, {"5"}, {""}}},
+      // exit leaves the loop cells busy: the second run enters rundo on them.
+      {"exit_from_loop", ": t 10 0 do i 3 = if exit then i loop ;", {{"", {Op::kDoEntry, Op::kLoop}}},
+       {{""}}, "t t"},
+      {"loop_pushes_at_cap", ": t 1100 0 do i loop ;", {{"", {Op::kLoopIndex}}},
+       {{"", 1200}, {"", 1050}, {"", 1025}}},
+      {"begin_while", ": t begin dup while 1- repeat ;", {{"", {Op::kDupBranchZero, Op::kJumpBack}}},
+       {{"5"}, {"0"}, {""}}},
+      {"begin_while_compare", ": t begin dup 0> while 1- repeat ;", {{"", {Op::kZeroGreater, Op::kJumpBack}}},
+       {{"5"}, {"-1"}, {""}}},
+      {"until", ": t begin 1- dup 0< until ;", {{"", {Op::kBranchZeroBack}}}, {{"5"}, {"-7 1"}, {""}}},
+      {"again_exit", ": t begin 1+ dup 5 > if exit then again ;",
+       {{"", {Op::kDupGreaterLitBranch, Op::kJumpBack}}}, {{"0"}, {"9"}, {""}}},
+      // ---- calls
+      {"calls", ": u 1+ ; : t u u ;", {{"", {Op::kCall, Op::kOnePlus}}}, {{"1"}, {""}}},
+      {"recurse", ": t dup if 1- recurse then ;", {{"", {Op::kRecurse}}}, {{"5"}, {"0"}, {""}}},
+      {"recurse_multiply", ": t dup 1 > if dup 1- recurse * then ;", {{"", {Op::kRecurse, Op::kStar}}},
+       {{"6"}, {"1"}, {""}}},
+      // ---- objects
+      {"methods", ": t c -: bump c -: bump c -: get ;", {{"", {Op::kMethodCall, Op::kDataOffset}}},
+       {{""}, {"1"}}},
+      {"method_at_address", ": t -> Ctr get ;", {{"", {Op::kMethodCall}}}, {{"c swap drop"}, {""}}},
+      {"array_member", ": t c -: at ;", {{"", {Op::kMethodCall, Op::kDataArray}}},
+       {{"2"}, {"0"}, {"-1"}, {"100000000"}, {""}}},
+      {"data_member", ": t c -: n ;", {{"", {Op::kPush, Op::kDataOffset}}}, {{""}}},
+      // The method's handler asks for a word to run (execute): the method finishes in a
+      // nested run of the reference engine, and its caller goes on after the call.
+      {"execute_in_method", "' dup hook-xt ! : t c -: hook 5 ;", {{"", {Op::kMethodCall}}}, {{"1"}, {""}}},
+      // this of Ctr in a method of another class, run while a method of Ctr runs, and
+      // after it.
+      {"this",
+       "class: Peek public: m: peek [ ctr-cd ] literal this m; class; Peek pk "
+       ": who pk -: peek ; ' who hook-xt ! : t c -: hook who ;",
+       {{"", {Op::kMethodCall, Op::kThisLit}}}, {{""}, {"1", 2}}},
+  };
+  return cases;
+}
+
+std::string Replace(std::string text, const std::string& word) {
+  for (std::size_t at = text.find("OP"); at != std::string::npos; at = text.find("OP", at + word.size())) {
+    text.replace(at, 2, word);
+  }
+  return text;
+}
+
+// One run: a case with one variant on one stack, its console text typed directly or
+// inside a word calling it.
+struct RunSpec {
+  std::string name;
+  std::string source;
+  std::vector<Op> ops;
+  Prep prep;
+  std::string run;
+};
+
+void PrintTo(const RunSpec& run, std::ostream* out) { *out << run.name; }
+
+std::vector<RunSpec> Runs() {
+  std::vector<RunSpec> runs;
+  for (const Case& c : Cases()) {
+    for (std::size_t v = 0; v < c.variants.size(); ++v) {
+      for (std::size_t s = 0; s < c.stacks.size(); ++s) {
+        for (bool wrapped : {false, true}) {
+          RunSpec r;
+          r.name = std::string(c.id) + "_v" + std::to_string(v) + "_s" + std::to_string(s) + (wrapped ? "_called" : "");
+          r.source = Replace(c.source, c.variants[v].word);
+          if (wrapped) r.source += std::string(" : w ") + c.run + " ;";
+          r.ops = c.variants[v].ops;
+          r.prep = c.stacks[s];
+          r.run = wrapped ? "w" : c.run;
+          runs.push_back(r);
+        }
+      }
+    }
+  }
+  return runs;
+}
+
+std::string Describe(const ReturnRecord& record) {
+  return (record.word ? "\"" + record.word->name + "\"" : std::string("null")) + ":" + std::to_string(record.index);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Everything a run can leave behind that the language or its user can see.
+struct Snapshot {
+  std::vector<Cell> data;
+  std::vector<Cell> aux;
+  std::vector<double> floats;
+  std::vector<std::string> returns;
+  std::string last_popped;
+  std::string position;
+  std::vector<char> memory;  // every byte handed out in the address space
+  std::vector<Cell> instances;  // the class's current instances
+  bool error_flag = false;
+  int error_code = 0;
+  std::string error_text;
+  std::string last_message;
+  int underflows = 0;
+  Cell state = 0;
+  std::string console;
+  std::string output;
+  std::string trace;
+};
+
+// The bytes handed out so far: the largest n for which [base, base + n) is valid.
+std::uint32_t UsedBytes(const Memory& memory) {
+  std::uint64_t low = 0;
+  std::uint64_t high = kAddressSpaceSize;
+  while (low < high) {
+    std::uint64_t mid = (low + high + 1) / 2;
+    if (memory.Valid(static_cast<Cell>(kAddressBase), static_cast<std::uint32_t>(mid))) {
+      low = mid;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return static_cast<std::uint32_t>(low);
+}
+
+std::string Shown(const std::string& entry) { return entry; }
+template <typename T>
+std::string Shown(T entry) {
+  std::ostringstream text;
+  text << +entry;
+  return text.str();
+}
+
+// Where a cell sequence first differs, with a few cells from there (the tops of stacks
+// may hold 16 M cells).
+template <typename T>
+void CompareSequence(const char* what, const std::vector<T>& ref, const std::vector<T>& fast, std::ostream& out) {
+  if (ref == fast) return;
+  std::size_t at = 0;
+  while (at < ref.size() && at < fast.size() && ref[at] == fast[at]) ++at;
+  const std::size_t from = at > 4 ? at - 4 : 0;
+  auto show = [from](const std::vector<T>& cells) {
+    std::ostringstream text;
+    text << cells.size() << " entries, from entry " << from << " (the bottom is 0):";
+    for (std::size_t k = from; k < cells.size() && k < from + 12; ++k) text << " " << Shown(cells[k]);
+    return text.str();
+  };
+  out << what << " differ\n  reference: " << show(ref) << "\n  fast:      " << show(fast) << "\n";
+}
+
+void CompareText(const char* what, const std::string& ref, const std::string& fast, std::ostream& out) {
+  if (ref != fast) out << what << " differ\n  reference: \"" << ref << "\"\n  fast:      \"" << fast << "\"\n";
+}
+
+std::string Differences(const Snapshot& ref, const Snapshot& fast) {
+  std::ostringstream out;
+  CompareSequence("data stacks", ref.data, fast.data, out);
+  CompareSequence("aux stacks", ref.aux, fast.aux, out);
+  CompareSequence("float stacks", ref.floats, fast.floats, out);
+  CompareSequence("return stacks", ref.returns, fast.returns, out);
+  CompareText("last popped records", ref.last_popped, fast.last_popped, out);
+  CompareText("current positions", ref.position, fast.position, out);
+  if (ref.memory != fast.memory) {
+    std::size_t at = 0;
+    while (at < ref.memory.size() && at < fast.memory.size() && ref.memory[at] == fast.memory[at]) ++at;
+    out << "memory differs: " << ref.memory.size() << " and " << fast.memory.size() << " bytes handed out, first "
+        << "difference at address " << kAddressBase + at << "\n";
+  }
+  CompareSequence("current instances", ref.instances, fast.instances, out);
+  if (ref.error_flag != fast.error_flag) out << "error flags differ: " << ref.error_flag << " " << fast.error_flag << "\n";
+  if (ref.error_code != fast.error_code) out << "error codes differ: " << ref.error_code << " " << fast.error_code << "\n";
+  CompareText("error texts", ref.error_text, fast.error_text, out);
+  CompareText("last error messages", ref.last_message, fast.last_message, out);
+  if (ref.underflows != fast.underflows) out << "return underflow counts differ\n";
+  if (ref.state != fast.state) out << "compile states differ: " << ref.state << " " << fast.state << "\n";
+  CompareText("console output", ref.console, fast.console, out);
+  CompareText("output files", ref.output, fast.output, out);
+  CompareText("trace files", ref.trace, fast.trace, out);
+  return out.str();
+}
+
+// One interpreter in a directory of its own (its output and trace files go to the
+// current directory when it is made), with a string console.
+struct Side {
+  std::filesystem::path directory;
+  StringConsole console;
+  std::unique_ptr<ForthInterpreter> in;
+
+  Side(const std::filesystem::path& dir, bool fast) : directory(dir) {
+    std::filesystem::create_directories(directory);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    in = std::make_unique<ForthInterpreter>();
+    std::filesystem::current_path(previous);
+    in->fast_engine = fast;
+    in->SetConsole(&console);
+    in->SetConsoleMode(true);
+  }
+  ~Side() {
+    in.reset();
+    std::filesystem::remove_all(directory);
+  }
+
+  bool Line(const std::string& text) { return in->InterpretText(text, "STDIN") != 0 && !in->ErrorFlag(); }
+  Word* Find(const char* name) { return in->dictionary.FindWord(name); }
+
+  Snapshot Take() {
+    Snapshot s;
+    s.data.assign(in->data.begin(), in->data.end());
+    s.aux.assign(in->aux.begin(), in->aux.end());
+    s.floats.assign(in->floats.begin(), in->floats.end());
+    for (const ReturnRecord& record : in->returns) s.returns.push_back(Describe(record));
+    s.last_popped = Describe(in->last_popped);
+    s.position = Describe(in->current_position);
+    std::uint32_t used = UsedBytes(in->memory);
+    const char* bytes = in->memory.Bytes(static_cast<Cell>(kAddressBase), used);
+    s.memory.assign(bytes, bytes + used);
+    if (Word* cd = Find("ctr-cd"); cd && in->hooks.class_instances) {
+      if (std::vector<Cell>* list = in->hooks.class_instances(*in, cd->elements[0].value)) s.instances = *list;
+    }
+    s.error_flag = in->ErrorFlag();
+    s.error_code = in->errors.CurrentCode();
+    s.error_text = in->errors.CurrentText();
+    s.last_message = in->errors.LastMessage();
+    s.underflows = in->underflow_count;
+    s.state = in->CompileState();
+    in->FlushFiles();
+    s.console = console.Text();
+    s.output = ReadFile(directory / "InterpOut.txt");
+    s.trace = ReadFile(directory / in->TraceName());
+    return s;
+  }
+};
+
+// The ops reachable from the start of a word's fast code and of the code of the words and
+// methods it calls, directly or not.
+void ReachableOps(const Word& word, std::set<const Word*>& words, std::set<Op>& found) {
+  if (!word.fast || !words.insert(&word).second) return;
+  std::vector<const FastOp*> todo = {word.fast->ops.data()};
+  std::set<const FastOp*> seen;
+  while (!todo.empty()) {
+    const FastOp* op = todo.back();
+    todo.pop_back();
+    if (op == nullptr || !seen.insert(op).second) continue;
+    found.insert(op->code);
+    todo.push_back(op->next);
+    todo.push_back(op->target);
+  }
+  for (const Element& e : word.elements) {
+    if (e.kind == ElementKind::kWordCall || e.kind == ElementKind::kMethodCall) ReachableOps(*e.word, words, found);
+  }
+}
+
+class EngineEquivalence : public ::testing::TestWithParam<RunSpec> {
+ protected:
+  static std::filesystem::path Directory(const char* engine) {
+    return std::filesystem::temp_directory_path() /
+           ("forth_engine_equivalence_" + std::to_string(getpid()) + "_" + GetParam().name + "_" + engine);
+  }
+
+  // Prepares a side up to the run under test; a set-up that goes wrong is a fatal failure.
+  static void Prepare(Side& side, const RunSpec& run) {
+    ASSERT_TRUE(side.Line(kPrelude)) << side.console.Text();
+    Word* buf = side.Find("buf");
+    ASSERT_TRUE(buf && buf->elements.size() == 1);
+    char* bytes = side.in->memory.Bytes(buf->elements[0].value, 32);
+    for (int k = 0; k < 32; ++k) bytes[k] = static_cast<char>(k * 37 + 200);
+    ASSERT_TRUE(side.Line(run.source)) << side.console.Text();
+    if (run.prep.room >= 0) {
+      // The cells below are all alike: written at once, as pushing 16 M cells one by one
+      // is slow in the sanitizer build.
+      ASSERT_TRUE(side.in->data.Empty());
+      std::size_t cells = kDataStackCap - static_cast<std::size_t>(run.prep.room);
+      std::memset(side.in->data.Bottom(), 0x11, cells * sizeof(Cell));
+      side.in->data.SetTopPointer(side.in->data.Bottom() + cells);
+    }
+    ASSERT_TRUE(side.Line(run.prep.text)) << side.console.Text();
+  }
+};
+
+TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
+  const RunSpec& run = GetParam();
+  Side reference(Directory("reference"), false);
+  Side fast(Directory("fast"), true);
+  Prepare(reference, run);
+  Prepare(fast, run);
+  if (HasFatalFailure()) return;
+  reference.Line(run.run);
+  fast.Line(run.run);
+
+  std::string differences = Differences(reference.Take(), fast.Take());
+  EXPECT_EQ(differences, "") << "after the common definitions, definitions: " << run.source << "\nstack: " << run.prep.text
+                             << (run.prep.room >= 0 ? " with " + std::to_string(run.prep.room) + " cells free before it"
+                                                    : std::string())
+                             << "\nrun: " << run.run;
+
+  // The fast engine compiled t into the ops under test; the reference engine compiled
+  // nothing.
+  Word* t_reference = reference.Find("t");
+  Word* t_fast = fast.Find("t");
+  ASSERT_TRUE(t_reference && t_fast);
+  EXPECT_EQ(t_reference->fast, nullptr);
+  ASSERT_NE(t_fast->fast, nullptr);
+  std::set<const Word*> words;
+  std::set<Op> ops;
+  ReachableOps(*t_fast, words, ops);
+  for (Op op : run.ops) EXPECT_TRUE(ops.count(op)) << "t's fast code has no " << OpName(op) << " op";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ops, EngineEquivalence, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<RunSpec>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace forth
