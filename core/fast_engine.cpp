@@ -136,6 +136,8 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   std::size_t base = activations_.Size();
   activations_.Push({method, method, force, false, false});
   FastRebuild(method_frame + 1, top, op->record.word);
+  // The frames up to the method's own stay in use below the nested run's.
+  fast_frames_.SetTopPointer(method_frame + 1);
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
   ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.

@@ -160,7 +160,8 @@ const std::vector<Case>& Cases() {
       {"recurse_multiply", ": t dup 1 > if dup 1- recurse * then ;", {{"", {Op::kRecurse, Op::kStar}}},
        {{"6"}, {"1"}, {""}}},
       // ---- objects
-      {"methods", ": t c -: bump c -: bump c -: get ;", {{"", {Op::kMethodCall, Op::kDataOffset}}},
+      {"methods", ": t c -: bump c -: bump c -: get ;",
+       {{"", {Op::kMethodCall, Op::kMethodCallLit, Op::kThisDataFetch, Op::kThisDataStore}}},
        {{""}, {"1"}}},
       {"method_at_address", ": t -> Ctr get ;", {{"", {Op::kMethodCall}}}, {{"c swap drop"}, {""}}},
       {"array_member", ": t c -: at ;", {{"", {Op::kMethodCall, Op::kDataArray}}},
