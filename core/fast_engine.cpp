@@ -150,7 +150,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   }
 }
 
-Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
+Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has three entries: its body, and in front of it the depth check and the room
   // check that the compiler may place on it.
 #define FORTH_FAST_LABEL(name) &&op_##name,
@@ -397,7 +397,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       *rsp++ = ip->record;
       SYNC();
       current_position = {callee, 0};
-      fast_callee = callee;
+      call = {true, callee};
       callee->primitive(*this);
       sp = data.TopPointer();
       tos = sp[-1];
@@ -415,7 +415,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
         }
         goto after_handler;
       }
-      fast_callee = nullptr;
+      call = {};
       --rsp;
       NEXT();
     }
@@ -657,7 +657,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       // built-in's own code, whose end then ends the built-in's call.
       const FastOp* builtin = ip->callee_entry;
       if (builtin == nullptr) {
-        FastCode* code = FastCodeFor(*fast_callee, kChecks);
+        FastCode* code = FastCodeFor(*call.builtin, kChecks);
         if (code == nullptr) goto after_handler;
         builtin = ip->callee_entry = code->ops.data();
       }
@@ -667,7 +667,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       const FastOp* entry = &pending->ops[static_cast<std::size_t>(pending_start_)];
       if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound) goto after_handler;
       pending_word_ = nullptr;
-      fast_callee = nullptr;
+      call = {};
       *fsp++ = {ip};
       *fsp++ = {builtin};
       ip = entry;
@@ -810,14 +810,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
       // return stack: the reference engine finishes the call.
       SYNC();
       if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
-        nested = {LoopStart::Kind::kAfterHandler, fast_callee, nullptr, ip->index, 1};
+        nested = {LoopStart::Kind::kAfterHandler, call.builtin, nullptr, ip->index, 1};
         goto finish_method;
       }
       FastRebuild(fbase, fsp, ip->record.word);
       index = ip->index;
       return FastExit::kAfterHandler;
     } catch (...) {
-      // A handler faulted (its record is on the return stack; fast_callee names it). The
+      // A handler faulted (its record is on the return stack; call names it). The
       // stacks are as the handler left them; the reference engine's guard reports it.
       method_frame = InnermostMethodFrame(fbase, fsp);
       if (method_frame == nullptr) {
@@ -825,13 +825,13 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, Word*& fast_callee) {
         index = ip->index;
         throw;
       }
-      nested = {LoopStart::Kind::kFault, fast_callee, std::current_exception(), ip->index, 1};
+      nested = {LoopStart::Kind::kFault, call.builtin, std::current_exception(), ip->index, 1};
     }
   finish_method:
     FastFinishMethod(fbase, method_frame, fsp, ip, nested);
     nested.fault = nullptr;
     fsp = method_frame;
-    fast_callee = nullptr;
+    call = {};
     sp = data.TopPointer();
     tos = sp[-1];
     rsp = returns.TopPointer();

@@ -79,11 +79,9 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
 void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
   ++loop_depth_;
   const std::size_t return_depth = start.return_depth == SIZE_MAX ? returns.Size() : start.return_depth;
-  // A built-in word called without an activation of its own, while its handler runs.
-  Word* fast_callee = start.callee;
+  // The call element whose record is pushed and not yet popped (see OpenCall).
+  OpenCall call{start.callee != nullptr, start.callee};
   LoopStart::Kind start_kind = start.kind;
-  // A call element has pushed its return record and its callee is not yet entered.
-  bool return_pushed = false;
   // The index of the element being executed. Only the loop reads CurrentPosition's
   // index, so it lives here; the position's word is kept current for CurrentWordName.
   UCell index = start.index != UINT32_MAX ? start.index : static_cast<UCell>(current_position.index);
@@ -128,7 +126,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         if (pending_word_ || trace_on) [[unlikely]] {
           if (pending_word_) {
             activations_.Push({callee, callee, running->force || callee->Immediate(), true});
-            fast_callee = nullptr;
+            call = {};
             bool entered = enter_pending();
             reload();
             // Compiled instead of entered: the built-in's one element is over.
@@ -137,7 +135,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
           }
           TraceWordLine(" ---Exited word \"", *callee);
         }
-        fast_callee = nullptr;
+        call = {};
         return_from_call();
         return false;
       };
@@ -148,7 +146,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         start_kind = LoopStart::Kind::kElement;
         if (kind == LoopStart::Kind::kFault) std::rethrow_exception(start.fault);
         if (kind == LoopStart::Kind::kAfterHandler) {
-          if (!finish_builtin(fast_callee)) ++index;
+          if (!finish_builtin(call.builtin)) ++index;
         } else {
           return_from_call();
           ++index;
@@ -180,11 +178,11 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
           continue;
         }
         if (try_fast && fast_engine && !trace_on && *compile_state == 0 && running->frame_word == running->word) {
-          FastExit exit = RunFast(index, fast_callee);
+          FastExit exit = RunFast(index, call);
           if (exit != FastExit::kDeclined) {
             reload_running();
             if (exit == FastExit::kAfterHandler) {
-              if (!finish_builtin(fast_callee)) ++index;
+              if (!finish_builtin(call.builtin)) ++index;
             } else if (exit == FastExit::kAfterMethod) {
               return_from_call();
               ++index;
@@ -204,9 +202,9 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
               // recurse: the calling word runs again from its first element, as a call
               // nested in recurse's own; recurse then ends with it.
               returns.Push({running->frame_word, static_cast<Cell>(index)});
-              return_pushed = true;
+              call = {true, nullptr};
               bool entered = EnterWord(running->frame_word, 0, false, true);
-              return_pushed = false;
+              call = {};
               if (entered) {
                 activations_.Top().ends_call = callee;
                 reload();
@@ -230,14 +228,14 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
               // A built-in word runs its handler with the same effects as entering it
               // (position, return record) but without an activation of its own.
               current_position = {callee, 0};
-              fast_callee = callee;
+              call = {true, callee};
               callee->primitive(*this);
               if (finish_builtin(callee)) continue;
               break;
             }
-            return_pushed = true;
+            call = {true, nullptr};
             bool entered = EnterWord(callee, 0, running->force, true);
-            return_pushed = false;
+            call = {};
             if (entered) {
               reload();
               continue;
@@ -263,9 +261,9 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
             break;
           case ElementKind::kMethodCall:
             returns.Push({running->frame_word, static_cast<Cell>(index)});
-            return_pushed = true;
+            call = {true, nullptr};
             if (hooks.execute_method) hooks.execute_method(*this, element.word, running->force);
-            return_pushed = false;
+            call = {};
             return_from_call();
             break;
           case ElementKind::kClassDataRef:
@@ -277,16 +275,15 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         ++index;
       }
     } catch (const std::exception& fault) {
-      ReportFault(fault.what(), (fast_callee ? fast_callee : activations_.Top().word)->name);
+      ReportFault(fault.what(), (call.builtin ? call.builtin : activations_.Top().word)->name);
     } catch (...) {
-      ReportFault("An unknown exception was raised", (fast_callee ? fast_callee : activations_.Top().word)->name);
+      ReportFault("An unknown exception was raised", (call.builtin ? call.builtin : activations_.Top().word)->name);
     }
     // The faulting element is over; the word goes on with its next element.
     pending_word_ = nullptr;
-    if (fast_callee != nullptr || return_pushed) {
-      if (fast_callee && trace_on) TraceWordLine(" ---Exited word \"", *fast_callee);
-      fast_callee = nullptr;
-      return_pushed = false;
+    if (call.open) {
+      if (call.builtin && trace_on) TraceWordLine(" ---Exited word \"", *call.builtin);
+      call = {};
       ReturnRecord record = PopReturn();
       current_position = record;
       activations_.Top().frame_word = record.word;

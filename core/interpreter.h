@@ -34,6 +34,15 @@ namespace forth {
 // one also the aux stack.
 enum class TailKind { kShort, kFull };
 
+// A call element whose return record is pushed and not yet popped: its callee not yet
+// entered, or a built-in (builtin) whose handler runs without an activation of its own.
+// A fault inside it pops the record, and the report names that built-in, if any, else the
+// running word.
+struct OpenCall {
+  bool open = false;
+  Word* builtin = nullptr;
+};
+
 // Where a run of the element loop starts: at the element of current_position (or
 // index), after a built-in's handler returned (its record on the return stack), after
 // a method call returned, or with a fault the handler raised, to be reported as the
@@ -323,12 +332,12 @@ class Interpreter {
   // element index and returns when it hands over: kDeclined when it could not start
   // (nothing changed), kElement when the reference engine must run element index of the
   // (rebuilt) top activation, kAfterHandler when the built-in called at element index has
-  // returned and the reference engine must finish the call (fast_callee names it).
+  // returned and the reference engine must finish the call (call names it).
   // kAfterMethod: the method called at element index has returned and the reference
   // engine must finish its call.
   enum class FastExit { kDeclined, kElement, kAfterHandler, kAfterMethod };
 
-  FastExit RunFast(UCell& index, Word*& fast_callee);
+  FastExit RunFast(UCell& index, OpenCall& call);
   // The word's current threaded code, compiled and linked when missing or stale; nullptr
   // when it cannot be made.
   // labels[check][op] is the entry of an op with that check.
