@@ -147,8 +147,5 @@ struct FastFrame {
 // Room on the data stack that checks keep free: straight-line code between two checks
 // pushes fewer cells than this.
 inline constexpr std::size_t kFastRoom = 1024;
-// A block of straight-line ops is split after this many, so that it pushes fewer than
-// kFastRoom cells.
-inline constexpr std::uint32_t kFastBlockSpan = 128;
 
 }  // namespace forth

@@ -519,6 +519,40 @@ struct Compiler {
     return code == Op::kRecurse || code == Op::kMethodCallLit || code == Op::kDoesPart ? nullptr : ops[k].target;
   }
 
+  // Room on the data stack is checked at calls, handler returns, backward branches and
+  // the returns of words that may leave more than they took, and where the fast engine
+  // starts. Between two such checks, straight-line code must push fewer cells than the
+  // room kept: a forward analysis of the most cells pushed since the last check puts a
+  // room check on an op where that could reach half the room.
+  void PlaceRoomChecks() {
+    constexpr int kUnreached = -1;
+    constexpr int kLimit = static_cast<int>(kFastRoom / 2);
+    std::vector<int> grown(n + 1, kUnreached);
+    grown[0] = 0;
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (InlineAt(k) == InlineOp::kRunDoes) grown[k + 1] = 0;  // a does-part's entry
+    }
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      if (grown[k] == kUnreached) continue;
+      const Shape& s = shapes[k];
+      int g = grown[k];
+      if (g > kLimit) {
+        ops[k].check = FastCheck::kFull;
+        g = 0;
+      }
+      // A handler's return checks the room; a callee returns with the room checked, or
+      // with no more cells than it took.
+      Op code = ops[k].code;
+      int after = code == Op::kCallBuiltin ? 0 : g + std::max({0, s.delta, s.branch_delta});
+      auto flow = [&](const FastOp* to) {
+        // Backward branches check the room when they are taken.
+        if (to != nullptr && to->index > k) grown[to->index] = std::max(grown[to->index], after);
+      };
+      if (s.falls_through) flow(ops[k].next);
+      flow(BranchTarget(k));
+    }
+  }
+
   // The shapes of the ops; a call of a word with an effect proves depths after it.
   void MakeShapes() {
     shapes.resize(n + 1);
@@ -649,7 +683,6 @@ struct Compiler {
         }
       }
     }
-    const bool long_word = n > kFastBlockSpan;
     for (std::uint32_t k = 0; k <= n; ++k) {
       FastOp& op = ops[k];
       std::uint32_t need = 0;
@@ -668,17 +701,7 @@ struct Compiler {
       op.check = need > 0 ? FastCheck::kDepth : FastCheck::kNone;
       op.need_bytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(need, UINT32_MAX / sizeof(Cell)) * sizeof(Cell));
     }
-    if (long_word) {
-      // Straight-line code pushes at most two cells per element: in a long word, a check
-      // of the room every so many elements and at every branch target keeps it bounded.
-      std::vector<bool> targets(n + 1, false);
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        if (const FastOp* target = BranchTarget(k)) targets[target->index] = true;
-      }
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        if (k % (kFastBlockSpan / 2) == 0 || targets[k]) ops[k].check = FastCheck::kFull;
-      }
-    }
+    PlaceRoomChecks();
   }
 };
 
