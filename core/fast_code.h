@@ -52,6 +52,8 @@ namespace forth {
   X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
   X(DropLit)   /* drop Literal(v) */                                                        \
   X(DropN)     /* drops in a row */                                                         \
+  /* return stack */                                                                        \
+  X(ToR) X(RFrom) X(RFetch)  /* data records above the running word's own */               \
   /* arithmetic and comparison */                                                           \
   X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
   X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \

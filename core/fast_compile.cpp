@@ -67,6 +67,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kPush:
     case Op::kCallValue:
     case Op::kLoopIndex:
+    case Op::kRFrom:
+    case Op::kRFetch:
     case Op::kThisLit:
     case Op::kThisData:
     case Op::kThisDataFetch:
@@ -83,6 +85,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kDrop:
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
+    case Op::kToR:
       return s(1, -1);
     case Op::kPlusLoop: {
       // At the limit the step is not taken: one cell less, or none.
@@ -447,6 +450,9 @@ struct Compiler {
       case InlineOp::kCFetch: return Op::kCFetch;
       case InlineOp::kCStore: return Op::kCStore;
       case InlineOp::kPlusStore: return Op::kPlusStore;
+      case InlineOp::kToR: return Op::kToR;
+      case InlineOp::kRFrom: return Op::kRFrom;
+      case InlineOp::kRFetch: return Op::kRFetch;
       default: return Op::kCallBuiltin;
     }
   }

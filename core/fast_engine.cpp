@@ -555,6 +555,28 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       sp -= ip->a.value;
       tos = sp[-1];
       NEXT();
+    // The return stack: a data record goes on or comes off above the running word's own
+    // records; anything else (a block saving a return record, a record that is no data,
+    // the base record) is the handler's.
+    OP(ToR)
+      if (rsp >= rlast || (memory.ValidByte(tos) && blocks.Saved(tos) != nullptr)) goto handover;
+      *rsp++ = {nop_word, tos};
+      --sp;
+      tos = sp[-1];
+      NEXT();
+    OP(RFrom)
+      if (rsp - 1 <= rbottom || rsp[-1].word != nop_word || !frames_fit(fsp, rsp - 1)) goto handover;
+      sp[-1] = tos;
+      tos = rsp[-1].index;
+      ++sp;
+      --rsp;
+      NEXT();
+    OP(RFetch)
+      if (rsp[-1].word != nop_word) goto handover;
+      sp[-1] = tos;
+      tos = rsp[-1].index;
+      ++sp;
+      NEXT();
     OP(DropLit)
       tos = ip->a.value;
       NEXT();

@@ -405,6 +405,9 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {Mod, InlineOp::kMod},
     {RunDoes, InlineOp::kRunDoes},
     {RunDoesPart, InlineOp::kDoesPart},
+    {ToR, InlineOp::kToR},
+    {RFrom, InlineOp::kRFrom},
+    {RFetch, InlineOp::kRFetch},
 };
 
 }  // namespace

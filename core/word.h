@@ -51,8 +51,8 @@ inline constexpr std::uint32_t kImmediateFlag = 1;
 inline constexpr Cell kLoopIdle = 1234567;
 
 // Built-in words whose common case the engines carry out themselves, with the same
-// effects as the call (core/inline_ops.h for the reference engine, which leaves kRunDo,
-// kThis, kRunDoes and kDoesPart to their handlers; core/fast_engine.cpp); every other case (missing
+// effects as the call (core/inline_ops.h for the reference engine, which leaves those
+// from kRunDo on to their handlers; core/fast_engine.cpp); every other case (missing
 // operands, an invalid address, a full stack, tracing, compiling) goes through the
 // word's handler.
 enum class InlineOp : std::uint8_t {
@@ -104,6 +104,9 @@ enum class InlineOp : std::uint8_t {
   kMod,
   kRunDoes,
   kDoesPart,
+  kToR,
+  kRFrom,
+  kRFetch,
 };
 
 struct FastCode;

@@ -99,7 +99,8 @@ const std::vector<Case>& Cases() {
       {"value_words", ": t OP ;", {{"ten", {Op::kCallValue}}, {"v", {Op::kCallValue}}, {"buf", {Op::kCallValue}}},
        {{""}, {"1", 1}, {"1", 2}}},
       {"handler_calls", ": t OP ;",
-       {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kCallBuiltin}},
+       {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kToR, Op::kRFrom}},
+        {">r r@ r> +", {Op::kToR, Op::kRFetch, Op::kRFrom}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
         {"depth", {Op::kCallBuiltin}}, {"pick", {Op::kCallBuiltin}}},
        {{"7 0"}, {"7 2"}, {"7"}, {""}}},
       // ---- superinstructions
