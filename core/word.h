@@ -99,9 +99,10 @@ enum class InlineOp : std::uint8_t {
   kCells,
   kCellPlus,
   kPlusStore,
+  kMod,
+  // The fast engine's own from here on: the reference engine runs their handlers.
   kRunDo,
   kThis,
-  kMod,
   kRunDoes,
   kDoesPart,
   kToR,
