@@ -214,6 +214,12 @@ class Interpreter {
   bool CheckNewName(const std::string& name);
   // ReadName and CheckNewName.
   bool ReadNewName(std::string& name) { return ReadName(name) && CheckNewName(name); }
+  // The rule of every defining word: none runs while compiling. True (after error 13)
+  // when compiling.
+  bool RefuseWhileCompiling();
+  // The name of a defining word: refused while compiling (error 13), then read and
+  // checked as every new name is (errors 5, 4, 3); false after any of them.
+  bool ReadDefiningName(std::string& name) { return !RefuseWhileCompiling() && ReadNewName(name); }
 
   // ---- Outer interpreter.
   int InterpretText(std::string_view text, const char* name);
