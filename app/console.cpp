@@ -1,4 +1,4 @@
-// Standard output and plain line input.
+// The program's host and plain line input.
 #include "app/console.h"
 
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef FORTH_LINE_EDITING
@@ -14,9 +15,36 @@
 
 namespace forth {
 
-void StdoutConsole::Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+namespace {
 
-void StdoutConsole::Flush() { std::fflush(stdout); }
+class StdioFile : public HostFile {
+ public:
+  explicit StdioFile(std::FILE* file) : file_(file) {}
+  ~StdioFile() override { std::fclose(file_); }
+  StdioFile(const StdioFile&) = delete;
+  StdioFile& operator=(const StdioFile&) = delete;
+  void Write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), file_); }
+  void Flush() override { std::fflush(file_); }
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace
+
+void ProgramHost::Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void ProgramHost::Flush() { std::fflush(stdout); }
+
+std::unique_ptr<HostFile> ProgramHost::OpenFile(const std::string& name) {
+  std::FILE* file = std::fopen(name.c_str(), "w");
+  return file ? std::make_unique<StdioFile>(file) : nullptr;
+}
+
+void ProgramHost::EndProgram(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
 
 void PlainLineSource::ShowPrompt(const char* prompt) {
   console_.Write(prompt);
@@ -48,7 +76,7 @@ bool PlainLineSource::ReadLine(const char* prompt, std::string& line) {
   }
 }
 
-std::unique_ptr<LineSource> OpenLineSource(Console& console, [[maybe_unused]] const Dictionary& names) {
+std::unique_ptr<LineSource> OpenLineSource(Host& console, [[maybe_unused]] const Session& names) {
 #ifdef FORTH_LINE_EDITING
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<EditLineSource>(names);
 #endif

@@ -1,5 +1,7 @@
-// The real console: text goes to standard output, lines come from standard input, read
-// plainly or (at a terminal, when built with libedit) with line editing and history.
+// The program's own host and its console: text goes to standard output, the output and
+// trace files are files in the current directory, the end of the program is the process's
+// exit; lines come from standard input, read plainly or (at a terminal, when built with
+// libedit) with line editing and history.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +9,8 @@
 #include <string>
 
 #include "core/config.h"
-#include "core/console.h"
-#include "core/dictionary.h"
+#include "core/host.h"
+#include "core/session.h"
 
 namespace forth {
 
@@ -16,10 +18,14 @@ namespace forth {
 // address space: the rest of it is read and dropped, and the line is reported as too long.
 inline constexpr std::size_t kConsoleLineLimit = kAddressSpaceSize;
 
-class StdoutConsole : public Console {
+class ProgramHost : public Host {
  public:
   void Write(std::string_view text) override;
   void Flush() override;
+  // The file in the current directory, truncated.
+  std::unique_ptr<HostFile> OpenFile(const std::string& name) override;
+  // Writes out every stream and leaves the process at once, with no tear-down.
+  [[noreturn]] void EndProgram(int status) override;
 };
 
 // Where console lines come from. Ctrl-C while a line is being typed drops what was typed:
@@ -35,21 +41,21 @@ class LineSource {
 // Lines read plainly from standard input (a pipe, a file or a terminal).
 class PlainLineSource : public LineSource {
  public:
-  explicit PlainLineSource(Console& console) : console_(console) {}
+  explicit PlainLineSource(Host& console) : console_(console) {}
   bool ReadLine(const char* prompt, std::string& line) override;
 
  private:
   void ShowPrompt(const char* prompt);
 
-  Console& console_;
+  Host& console_;
   char buffer_[4096];
   std::size_t next_ = 0;
   std::size_t end_ = 0;
 };
 
 // The line source for standard input: with line editing (and Tab completing the names
-// of the dictionary) when standard input and output are a terminal and the program was
-// built with libedit, plain otherwise.
-std::unique_ptr<LineSource> OpenLineSource(Console& console, const Dictionary& names);
+// the session's search order finds) when standard input and output are a terminal and
+// the program was built with libedit, plain otherwise.
+std::unique_ptr<LineSource> OpenLineSource(Host& console, const Session& names);
 
 }  // namespace forth

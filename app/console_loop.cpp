@@ -22,32 +22,29 @@ bool ReadableAsFile(const char* path) {
 
 }  // namespace
 
-void RunStartupFile(Interpreter& interpreter, const char* path) {
+void RunStartupFile(Session& session, const char* path) {
   std::string text;
   if (!ReadableAsFile(path) || !ReadTextFile(path, text, kStartupFileLimit)) return;
-  interpreter.OpenOutput("console_put.txt");
-  interpreter.InterpretText(text, nullptr);
-  interpreter.FlushFiles();
+  session.InterpretStartupText(text);
 }
 
-void RunConsoleLoop(Interpreter& interpreter, Console& console, LineSource& lines) {
+void RunConsoleLoop(Session& session, Host& console, LineSource& lines) {
   const char* prompt = "";
   std::string line;
   while (lines.ReadLine(prompt, line)) {
     // A Ctrl-C while the line was typed has done its part: it dropped what was typed.
-    interpreter.ClearInterrupt();
-    bool empty = line == "\n" || line == "\r\n";
-    if (!empty) interpreter.InterpretText(line, "STDIN");
+    session.ClearInterrupt();
+    session.InterpretLine(line);
     // The room of a very long line is given back rather than kept for the next.
     if (line.capacity() > kKeptLineRoom) std::string().swap(line);
     prompt = "";
-    if (interpreter.input.prompt) {
+    if (session.PromptWanted()) {
       console.Write("\n");
       prompt = "Forth: ";
     }
     // What a finished line wrote reaches its files before the next line is waited for,
     // so it survives the process being killed.
-    interpreter.FlushFiles();
+    session.Flush();
   }
   // The end of the input: the console moves off the last prompt, so whatever runs next in
   // the terminal starts on a line of its own.

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "app/console.h"
-#include "core/interpreter.h"
+#include "core/session.h"
 
 namespace forth {
 
@@ -14,10 +14,10 @@ inline constexpr std::size_t kStartupFileLimit = 50000;
 // Interprets the first kStartupFileLimit bytes of the file at path (read as text), with
 // the output file switched to console_put.txt; a file that cannot be opened is skipped
 // silently.
-void RunStartupFile(Interpreter& interpreter, const char* path);
+void RunStartupFile(Session& session, const char* path);
 
 // Reads and interprets lines until the source ends. No prompt precedes the first line;
-// after each line come a line break and, while the prompt flag is on, "Forth: ".
-void RunConsoleLoop(Interpreter& interpreter, Console& console, LineSource& lines);
+// after each line come a line break and, while the prompt is wanted, "Forth: ".
+void RunConsoleLoop(Session& session, Host& console, LineSource& lines);
 
 }  // namespace forth

@@ -1,4 +1,4 @@
-// The SIGINT handler and its routing to the interpreter.
+// The SIGINT handler and its routing to the session.
 #include "app/interrupt.h"
 
 #include <pthread.h>
@@ -10,14 +10,14 @@ namespace forth {
 
 namespace {
 
-std::atomic<Interpreter*> target{nullptr};
+std::atomic<Session*> target{nullptr};
 std::atomic<unsigned> interrupts{0};
-static_assert(std::atomic<Interpreter*>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+static_assert(std::atomic<Session*>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
               "the handler may only touch lock-free atomics");
 
 void OnInterrupt(int) {
   interrupts.fetch_add(1);
-  if (Interpreter* interpreter = target.load()) interpreter->RequestInterrupt();
+  if (Session* session = target.load()) session->RequestInterrupt();
 }
 
 void SetInterruptMask(int how) {
@@ -31,8 +31,8 @@ void SetInterruptMask(int how) {
 
 void BlockInterrupts() { SetInterruptMask(SIG_BLOCK); }
 
-InterruptRoute::InterruptRoute(Interpreter& interpreter) {
-  target.store(&interpreter);
+InterruptRoute::InterruptRoute(Session& session) {
+  target.store(&session);
   struct sigaction action = {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);

@@ -4,17 +4,17 @@
 // dropped.
 #pragma once
 
-#include "core/interpreter.h"
+#include "core/session.h"
 
 namespace forth {
 
 // Blocks SIGINT in the calling thread and the threads it creates from now on.
 void BlockInterrupts();
 
-// While it lives, SIGINT in the creating thread interrupts the interpreter.
+// While it lives, SIGINT in the creating thread interrupts the session.
 class InterruptRoute {
  public:
-  explicit InterruptRoute(Interpreter& interpreter);
+  explicit InterruptRoute(Session& session);
   ~InterruptRoute();
   InterruptRoute(const InterruptRoute&) = delete;
   InterruptRoute& operator=(const InterruptRoute&) = delete;

@@ -20,10 +20,10 @@ namespace {
 
 constexpr int kHistoryLines = 1000;
 
-// What Tab completes: the dictionary of the living editor, and the names that match the
+// What Tab completes: the session of the living editor, and the names that match the
 // word being completed, handed to the editor one at a time.
 struct Completion {
-  const Dictionary* dictionary = nullptr;
+  const Session* session = nullptr;
   std::vector<std::string> names;
   std::size_t next = 0;
 };
@@ -31,7 +31,7 @@ Completion completion;
 
 char* NextName(const char* prefix, int state) {
   if (state == 0) {
-    completion.names = completion.dictionary->NamesStartingWith(prefix);
+    completion.names = completion.session->NamesStartingWith(prefix);
     completion.next = 0;
   }
   if (completion.next == completion.names.size()) return nullptr;
@@ -61,12 +61,12 @@ class EditorLocale {
 
 }  // namespace
 
-EditLineSource::EditLineSource(const Dictionary& names) : locale_(newlocale(LC_CTYPE_MASK, "", nullptr)) {
+EditLineSource::EditLineSource(const Session& names) : locale_(newlocale(LC_CTYPE_MASK, "", nullptr)) {
   EditorLocale editing(locale_);
   // Signals stay with the program: Ctrl-C must interrupt the read, not be re-raised.
   rl_catch_signals = 0;
   // Tab completes the word before the cursor; a word is anything between blanks.
-  completion.dictionary = &names;
+  completion.session = &names;
   rl_attempted_completion_function = CompleteName;
   rl_basic_word_break_characters = " \t\n";
   rl_readline_name = "forth";

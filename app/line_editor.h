@@ -5,15 +5,15 @@
 #include <locale.h>
 
 #include "app/console.h"
-#include "core/dictionary.h"
+#include "core/session.h"
 
 namespace forth {
 
 // One editor exists at a time: libedit's settings are process-wide.
 class EditLineSource : public LineSource {
  public:
-  // Tab completes the names the dictionary's search order finds at that moment.
-  explicit EditLineSource(const Dictionary& names);
+  // Tab completes the names the session's search order finds at that moment.
+  explicit EditLineSource(const Session& names);
   ~EditLineSource() override;
   EditLineSource(const EditLineSource&) = delete;
   EditLineSource& operator=(const EditLineSource&) = delete;

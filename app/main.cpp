@@ -11,7 +11,7 @@
 #include "app/console.h"
 #include "app/console_loop.h"
 #include "app/interrupt.h"
-#include "core/forth_interpreter.h"
+#include "core/session.h"
 
 namespace {
 
@@ -30,14 +30,13 @@ struct Arguments {
 };
 
 void RunConsole(int argc, char** argv) {
-  forth::StdoutConsole console;
-  forth::ForthInterpreter interpreter;
-  interpreter.SetConsole(&console);
-  interpreter.SetConsoleMode(true);
-  forth::InterruptRoute interrupts(interpreter);
-  if (argc > 1) forth::RunStartupFile(interpreter, argv[1]);
-  auto lines = forth::OpenLineSource(console, interpreter.dictionary);
-  forth::RunConsoleLoop(interpreter, console, *lines);
+  forth::ProgramHost host;
+  forth::Session session;
+  session.AttachHost(host);
+  forth::InterruptRoute interrupts(session);
+  if (argc > 1) forth::RunStartupFile(session, argv[1]);
+  auto lines = forth::OpenLineSource(host, session);
+  forth::RunConsoleLoop(session, host, *lines);
 }
 
 void* RunThread(void* arguments) {

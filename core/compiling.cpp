@@ -119,6 +119,12 @@ bool Interpreter::CheckNewName(const std::string& name) {
   return true;
 }
 
+bool Interpreter::RefuseWhileCompiling() {
+  if (!CompileState()) return false;
+  ReportErrorCtx(kDefiningWhileCompiling);
+  return true;
+}
+
 bool Interpreter::NumberLike(std::string_view name) {
   if (name.empty()) return false;
   char first = name[0];

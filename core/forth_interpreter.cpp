@@ -5,8 +5,7 @@ namespace forth {
 
 ForthInterpreter::ForthInterpreter() {
   OpenOutput("InterpOut.txt");
-  InstallObjectSystem(*this);
-  for (const Registration& row : WordSet()) Register(row.handler, row.name, row.immediate);
+  InstallBuiltIns(*this);
   nop_word = dictionary.FindWord("nop");
   PushReturn({nop_word, 0});
 }

@@ -22,7 +22,7 @@ class ErrorReporter;
 class Memory;
 class BlockRegistry;
 class Handles;
-class Console;
+class Host;
 struct Word;
 struct Element;
 struct ReturnRecord;

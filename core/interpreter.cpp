@@ -20,19 +20,12 @@ Interpreter::Interpreter() {
   fast_engine = engine == nullptr || std::strcmp(engine, "reference") != 0;
   scratch_string = handles.NewString();
   message.reserve(1000);
-  output_name_.assign(1, ' ');
-
-  trace_name_ = "InterpTrace" + std::to_string(static_cast<long long>(std::time(nullptr))) + ".txt";
-  trace_file_ = std::fopen(trace_name_.c_str(), "w");
-  WriteTrace("Started ");
-  TraceTail(TailKind::kShort);
   SetConsoleMode(false);
 }
 
 Interpreter::~Interpreter() {
-  if (output_file_) std::fclose(output_file_);
-  if (trace_file_) std::fclose(trace_file_);
-  output_file_ = trace_file_ = nullptr;
+  output_file_.reset();
+  trace_file_.reset();
   returns.Clear();
   data.Clear();
   aux.Clear();
@@ -78,10 +71,9 @@ double Interpreter::PopFloat() {
 }
 
 ReturnRecord Interpreter::ReturnUnderflow() {
-  if (++underflow_count > 1) {
-    FlushFiles();
-    std::exit(0);
-  }
+  // The second underflow ends the program; where the host lets it go on, it is reported
+  // as the first was.
+  if (++underflow_count > 1) EndProgram(0);
   ReportError(kReturnUnderflow, "Fatal Error");
   return last_popped;
 }
@@ -133,10 +125,21 @@ void Interpreter::SetConsoleMode(bool on) {
   input.prompt = on;
 }
 
+void Interpreter::AttachHost(Host& host) {
+  host_ = &host;
+  trace_name_ = "InterpTrace" + std::to_string(static_cast<long long>(std::time(nullptr))) + ".txt";
+  trace_file_ = host.OpenFile(trace_name_);
+  // The line the trace file starts with, its tail empty: the stacks are.
+  WriteTrace("Started \n");
+  if (trace_file_) trace_file_->Flush();
+  if (!output_name_.empty()) OpenOutput(output_name_);
+}
+
 void Interpreter::OpenOutput(const std::string& name) {
-  if (output_file_) std::fclose(output_file_);
   output_name_ = name;
-  output_file_ = std::fopen(name.c_str(), "w");
+  if (!host_) return;
+  output_file_.reset();
+  output_file_ = host_->OpenFile(name);
 }
 
 void Interpreter::EmitMessage() {
@@ -145,54 +148,55 @@ void Interpreter::EmitMessage() {
 }
 
 void Interpreter::EmitText(std::string_view text) {
-  if (echo_to_console && console_) console_->Write(text);
-  if (output_file_) std::fwrite(text.data(), 1, text.size(), output_file_);
+  if (echo_to_console && host_) host_->Write(text);
+  if (output_file_) output_file_->Write(text);
 }
 
 void Interpreter::EmitNewline() {
-  if (echo_to_console && console_) {
-    console_->Write("\n");
-    console_->Flush();
+  if (echo_to_console && host_) {
+    host_->Write("\n");
+    host_->Flush();
   }
   if (output_file_) {
-    std::fputc('\n', output_file_);
-    std::fflush(output_file_);
+    output_file_->Write("\n");
+    output_file_->Flush();
   }
 }
 
 void Interpreter::FlushFiles() {
-  if (console_) console_->Flush();
-  if (output_file_) std::fflush(output_file_);
-  if (trace_file_) std::fflush(trace_file_);
+  if (host_) host_->Flush();
+  if (output_file_) output_file_->Flush();
+  if (trace_file_) trace_file_->Flush();
 }
 
-void Interpreter::ExitProcess(int status) {
+void Interpreter::EndProgram(int status) {
   FlushFiles();
-  std::fflush(nullptr);
-  std::_Exit(status);
+  if (host_) host_->EndProgram(status);
 }
 
 // ---- Trace
 
 void Interpreter::WriteTrace(std::string_view text) {
-  if (trace_file_) std::fwrite(text.data(), 1, text.size(), trace_file_);
+  if (trace_file_) trace_file_->Write(text);
 }
 
 void Interpreter::TraceTail(TailKind kind) {
   if (!trace_file_) return;
+  std::string tail;
   if (RDepth() > 0) {
-    std::fprintf(trace_file_, " rdepth = %d, sdepth = %d", RDepth(), static_cast<int>(data.Size()));
+    tail += " rdepth = " + std::to_string(RDepth()) + ", sdepth = " + std::to_string(static_cast<int>(data.Size()));
   }
   if (!data.Empty()) {
     if (kind == TailKind::kFull && !aux.Empty()) {
-      std::fputs(" aux: ", trace_file_);
-      for (std::size_t i = 0; i < aux.Size() && i < 10; ++i) std::fprintf(trace_file_, "%d ", aux.At(i));
+      tail += " aux: ";
+      for (std::size_t i = 0; i < aux.Size() && i < 10; ++i) tail += std::to_string(aux.At(i)) + ' ';
     }
-    std::fputs(" Stack: ", trace_file_);
-    for (std::size_t i = 0; i < data.Size() && i < 10; ++i) std::fprintf(trace_file_, "%d ", data.At(i));
+    tail += " Stack: ";
+    for (std::size_t i = 0; i < data.Size() && i < 10; ++i) tail += std::to_string(data.At(i)) + ' ';
   }
-  std::fputc('\n', trace_file_);
-  std::fflush(trace_file_);
+  tail += '\n';
+  trace_file_->Write(tail);
+  trace_file_->Flush();
 }
 
 void Interpreter::DebugLine(std::string_view text) {

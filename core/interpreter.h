@@ -16,11 +16,11 @@
 
 #include "core/block_registry.h"
 #include "core/config.h"
-#include "core/console.h"
 #include "core/dictionary.h"
 #include "core/errors.h"
 #include "core/fast_code.h"
 #include "core/handles.h"
+#include "core/host.h"
 #include "core/input.h"
 #include "core/memory.h"
 #include "core/object_hooks.h"
@@ -214,6 +214,12 @@ class Interpreter {
   bool CheckNewName(const std::string& name);
   // ReadName and CheckNewName.
   bool ReadNewName(std::string& name) { return ReadName(name) && CheckNewName(name); }
+  // The rule of every defining word: none runs while compiling. True (after error 13)
+  // when compiling.
+  bool RefuseWhileCompiling();
+  // The name of a defining word: refused while compiling (error 13), then read and
+  // checked as every new name is (errors 5, 4, 3); false after any of them.
+  bool ReadDefiningName(std::string& name) { return !RefuseWhileCompiling() && ReadNewName(name); }
 
   // ---- Outer interpreter.
   int InterpretText(std::string_view text, const char* name);
@@ -246,12 +252,14 @@ class Interpreter {
   // Writes text where EmitMessage writes MessageText, without assembling it first.
   void EmitText(std::string_view text);
   void EmitNewline();
-  void SetConsole(Console* console) { console_ = console; }
-  Console* console() const { return console_; }
+  // From now on the console, the output file and the trace file are the host's, and the
+  // host ends the program. Opens the trace file (InterpTrace<seconds>.txt, its first line
+  // "Started ") and the output file named so far. Without a host nothing is written.
+  void AttachHost(Host& host);
   // Console mode: echo to the console and the prompt flag.
   void SetConsoleMode(bool on);
   bool echo_to_console = false;
-  // Reopens the output file under a new name, truncating it.
+  // Reopens the output file under a new name, empty (once a host is attached).
   void OpenOutput(const std::string& name);
   const std::string& OutputName() const { return output_name_; }
   const std::string& TraceName() const { return trace_name_; }
@@ -261,8 +269,9 @@ class Interpreter {
   void DebugMessage(std::string_view text);
   void DebugLine(std::string_view text);
   void FlushFiles();
-  // Ends the process with the status after flushing the files (no tear-down).
-  [[noreturn]] void ExitProcess(int status);
+  // Flushes the files and asks the host to end the program with the status; returns
+  // when the host lets the program go on (or there is none).
+  void EndProgram(int status);
 
   // ---- Interrupts. A request (Ctrl-C at the console) stops the running code before its
   // next element: the first inner loop to see it reports error 31 for the element about
@@ -398,9 +407,9 @@ class Interpreter {
   std::atomic<int> interrupt_{kNoInterrupt};
 
   std::unique_ptr<Word> compiling_word_;
-  Console* console_ = nullptr;
-  std::FILE* output_file_ = nullptr;
-  std::FILE* trace_file_ = nullptr;
+  Host* host_ = nullptr;
+  std::unique_ptr<HostFile> output_file_;
+  std::unique_ptr<HostFile> trace_file_;
   std::string output_name_;
   std::string trace_name_;
   std::string unknown_name_ = "Unknown";

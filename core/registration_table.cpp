@@ -1,10 +1,13 @@
 // The built-in word set: one row per word, in the fixed order in which words enter the
 // dictionary, with its immediate flag. Names that share a handler are one operation.
+#include <vector>
+
 #include "core/forth_interpreter.h"
 #include "core/system_words.h"
 #include "objects/class_listing.h"
 #include "objects/class_words.h"
 #include "objects/instances.h"
+#include "objects/object_system.h"
 #include "words/compiler/arithmetic.h"
 #include "words/compiler/case.h"
 #include "words/compiler/control.h"
@@ -26,6 +29,13 @@ namespace {
 
 constexpr bool I = true;   // immediate
 constexpr bool N = false;  // not immediate
+
+// One row of the registration table.
+struct Registration {
+  const char* name;
+  Handler handler;
+  bool immediate;
+};
 
 const std::vector<Registration> kWordSet = {
     // 1-20
@@ -412,7 +422,10 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
 
 }  // namespace
 
-const std::vector<Registration>& WordSet() { return kWordSet; }
+void InstallBuiltIns(ForthInterpreter& interpreter) {
+  InstallObjectSystem(interpreter);
+  for (const Registration& row : kWordSet) interpreter.Register(row.handler, row.name, row.immediate);
+}
 
 InlineOp InlineOpOf(Handler handler) {
   for (const auto& [inline_handler, op] : kInlineOps) {

@@ -7,6 +7,6 @@ namespace forth {
 
 void Nop(Interpreter&) {}
 
-void Bye(Interpreter& in) { in.ExitProcess(0); }
+void Bye(Interpreter& in) { in.EndProgram(0); }
 
 }  // namespace forth

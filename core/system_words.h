@@ -7,7 +7,8 @@ namespace forth {
 
 // ( -- ) does nothing; its word also marks data records on the return stack.
 void Nop(Interpreter&);
-// ( -- ) ends the process at once with status 0, after flushing the files.
+// ( -- ) ends the program at once with status 0 through the host, after flushing the
+// files; where the host lets the program go on, it does nothing more.
 void Bye(Interpreter&);
 
 }  // namespace forth

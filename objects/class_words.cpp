@@ -22,12 +22,8 @@ struct MemberWord {
 };
 
 void DeclareMember(Interpreter& in, const MemberWord& word) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
   std::string name;
-  if (!in.ReadNewName(name)) return;
+  if (!in.ReadDefiningName(name)) return;
   if (word.looking) Trace(in, "%s", word.looking);
   ClassDescription* cd = Registry(in).CompilingWhat();
   if (cd == nullptr) {
@@ -44,10 +40,7 @@ void DeclareMember(Interpreter& in, const MemberWord& word) {
 
 // [class] and [classes]: an embedded object (or array of objects) of a named class.
 void DeclareObject(Interpreter& in, Operands operands) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
+  if (in.RefuseWhileCompiling()) return;
   ClassDescriptions& registry = Registry(in);
   std::string type_name;
   if (!in.ReadName(type_name)) return;
@@ -98,12 +91,8 @@ void SetSection(Interpreter& in, UCell access, const char* trace) {
 }  // namespace
 
 void ClassColon(Interpreter& in) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
   std::string name;
-  if (!in.ReadNewName(name)) return;
+  if (!in.ReadDefiningName(name)) return;
   ClassDescriptions& registry = Registry(in);
   if (registry.Find(name)) {
     in.ReportErrorCtx(kClassExists);
@@ -145,10 +134,7 @@ void PublicColon(Interpreter& in) { SetSection(in, kAccessPublic, "set class com
 void PrivateColon(Interpreter& in) { SetSection(in, kAccessPrivate, "set class compile to private:"); }
 
 void MethodColon(Interpreter& in) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
+  if (in.RefuseWhileCompiling()) return;
   std::string name;
   if (!in.ReadName(name)) return;
   // A method may share its name with a word; only number-like names are refused.
@@ -195,10 +181,7 @@ void MethodSemicolon(Interpreter& in) {
 }
 
 void ColonEquals(Interpreter& in) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
+  if (in.RefuseWhileCompiling()) return;
   std::string base;
   if (!in.ReadName(base)) return;
   if (in.dictionary.Lookup(base) < 0) {

@@ -198,11 +198,9 @@ void This(Interpreter& in) {
 }
 
 void L_MakeClass(Interpreter& in) {
-  if (in.CompileState()) {
-    Trace(in, "Still compiling word type??");
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return;
-  }
+  // The trace says why before the refusal does.
+  if (in.CompileState()) Trace(in, "Still compiling word type??");
+  if (in.RefuseWhileCompiling()) return;
   Trace(in, "In L_MakeClass");
   std::string name;
   if (!in.ReadNewName(name)) return;

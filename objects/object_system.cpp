@@ -1,6 +1,8 @@
 // Connects the object system to a new interpreter: its class registry and the hooks the
 // inner and outer interpreters call.
-#include "core/forth_interpreter.h"
+#include "objects/object_system.h"
+
+#include "core/interpreter.h"
 #include "objects/class_registry.h"
 #include "objects/member_access.h"
 

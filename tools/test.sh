@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 install_missing test
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build" -j"$(nproc)"
-ctest --test-dir "$root/build" --output-on-failure
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

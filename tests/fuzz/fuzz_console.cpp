@@ -4,14 +4,14 @@
 //
 // Each input has a time budget; when it runs out the running code is interrupted the way
 // Ctrl-C does it and no more lines are read, so a program's own endless loop is no hang.
-// The process must outlive every input: here `bye` does nothing, and the count of
-// return-stack underflows starts so low that the second one never comes.
+// The process must outlive every input: the host here lets the program go on when `bye`
+// or a second return-stack underflow asks to end it, and drops what is written.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,33 +19,43 @@
 
 #include "app/console.h"
 #include "app/console_loop.h"
-#include "core/forth_interpreter.h"
+#include "core/host.h"
+#include "core/session.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kBudget{100};
 constexpr std::chrono::milliseconds kRepeat{10};
 
-class NullConsole : public forth::Console {
+// Files that drop what is written: the trace and output code still runs in full.
+class NullFile : public forth::HostFile {
  public:
   void Write(std::string_view) override {}
   void Flush() override {}
 };
 
-// Interrupts the interpreter of the running input once its budget has run out, and again
+class NullHost : public forth::Host {
+ public:
+  void Write(std::string_view) override {}
+  void Flush() override {}
+  std::unique_ptr<forth::HostFile> OpenFile(const std::string&) override { return std::make_unique<NullFile>(); }
+  void EndProgram(int) override {}
+};
+
+// Interrupts the session of the running input once its budget has run out, and again
 // every few milliseconds after that (the console loop clears a request when it reads a
 // line). One thread serves every input.
 class Watchdog {
  public:
   Watchdog() { std::thread([this] { Watch(); }).detach(); }
-  void Arm(forth::Interpreter& interpreter) {
+  void Arm(forth::Session& session) {
     std::lock_guard<std::mutex> lock(mutex_);
-    target_ = &interpreter;
+    target_ = &session;
     deadline_ = std::chrono::steady_clock::now() + kBudget;
     expired_ = false;
     changed_.notify_one();
   }
-  // After this the watchdog no longer touches the interpreter.
+  // After this the watchdog no longer touches the session.
   void Disarm() {
     std::lock_guard<std::mutex> lock(mutex_);
     target_ = nullptr;
@@ -69,7 +79,7 @@ class Watchdog {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  forth::Interpreter* target_ = nullptr;
+  forth::Session* target_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;
   std::atomic<bool> expired_{false};
 };
@@ -77,7 +87,7 @@ class Watchdog {
 // Arms the watchdog for one input.
 class Budget {
  public:
-  Budget(Watchdog& watchdog, forth::Interpreter& interpreter) : watchdog_(watchdog) { watchdog_.Arm(interpreter); }
+  Budget(Watchdog& watchdog, forth::Session& session) : watchdog_(watchdog) { watchdog_.Arm(session); }
   ~Budget() { watchdog_.Disarm(); }
   Budget(const Budget&) = delete;
   Budget& operator=(const Budget&) = delete;
@@ -104,15 +114,6 @@ class BytesLineSource : public forth::LineSource {
   const Watchdog& watchdog_;
 };
 
-void Nothing(forth::Interpreter&) {}
-
-void KeepProcessAlive(forth::Interpreter& interpreter) {
-  forth::Word* bye = interpreter.dictionary.FindWord("bye");
-  bye->primitive = Nothing;
-  bye->elements[0].handler = Nothing;
-  interpreter.underflow_count = std::numeric_limits<int>::min();
-}
-
 void WriteFile(const char* path, std::string_view text) {
   std::FILE* file = std::fopen(path, "wb");
   if (file == nullptr) return;
@@ -124,22 +125,20 @@ void WriteFile(const char* path, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  NullConsole console;
-  forth::ForthInterpreter interpreter;
-  interpreter.SetConsole(&console);
-  interpreter.SetConsoleMode(true);
-  KeepProcessAlive(interpreter);
+  NullHost host;
+  forth::Session session;
+  session.AttachHost(host);
   // Never destroyed: its thread lives as long as the process.
   static Watchdog& watchdog = *new Watchdog;
-  Budget budget(watchdog, interpreter);
+  Budget budget(watchdog, session);
 
   std::size_t startup_end = bytes.find('\0');
   if (startup_end != std::string_view::npos) {
     WriteFile("startup.fs", bytes.substr(0, startup_end));
-    forth::RunStartupFile(interpreter, "startup.fs");
+    forth::RunStartupFile(session, "startup.fs");
     bytes.remove_prefix(startup_end + 1);
   }
   BytesLineSource lines(bytes, watchdog);
-  forth::RunConsoleLoop(interpreter, console, lines);
+  forth::RunConsoleLoop(session, host, lines);
   return 0;
 }

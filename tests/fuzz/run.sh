@@ -2,8 +2,8 @@
 # Builds the fuzz target with clang++ (libFuzzer, AddressSanitizer, UBSan) and runs it on
 # the corpus for a bounded time. Fails on any crash, leak, hang, out-of-memory or sanitizer
 # report; the input that caused it is kept under <build>/fuzz-artifacts/.
-# The fuzzer runs in a temporary directory, where the interpreter writes its output and
-# trace files, with a copy of the corpus (new inputs go there, not into the sources) and
+# The fuzzer runs in a temporary directory, where the target writes each start-up file,
+# with a copy of the corpus (new inputs go there, not into the sources) and
 # the behaviour tests and examples as further seeds.
 # Usage: tests/fuzz/run.sh [seconds]   (default 60; FORTH_FUZZ_BUILD names the build dir)
 set -euo pipefail

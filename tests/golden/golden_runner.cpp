@@ -15,7 +15,12 @@
 // is one, replaces the expected file of that suffix, and tests with a .limit are skipped:
 // the sanitizer's shadow memory needs more address space than any such limit leaves.
 // Usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [--sanitize] [name-filter]
+// With --show <family> <name> in place of the family, the runner runs that one test on the
+// reference engine a console line at a time and prints each line of the source with the
+// output it wrote, marking where that output first leaves the expected file.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +68,16 @@ enum class Engine { kReference, kFast };
 
 const char* EngineName(Engine engine) { return engine == Engine::kReference ? "reference engine" : "fast engine"; }
 
+// In a forked child: becomes forth with the arguments.
+[[noreturn]] void ExecForth(const std::string& forth, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(forth.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(forth.c_str(), argv.data());
+  _exit(127);
+}
+
 // Runs forth in dir with stdin from input, the engine chosen through FORTH_ENGINE and its
 // address space limited to limit bytes unless limit is 0; returns the wait status, or -1
 // on a timeout, and the peak resident memory in KB.
@@ -84,12 +99,7 @@ int Run(const std::string& forth, const fs::path& dir, const fs::path& input, co
     dup2(in, 0);
     dup2(out, 1);
     dup2(out, 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(forth.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(forth.c_str(), argv.data());
-    _exit(127);
+    ExecForth(forth, args);
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
   int status = 0;
@@ -162,9 +172,8 @@ struct RunResult {
   std::string trace;    // InterpTrace<seconds>.txt
 };
 
-RunResult RunInFreshDirectory(const std::string& forth, const fs::path& source, const fs::path& stem,
-                              const std::string& family, const std::vector<std::string>& args, Engine engine,
-                              rlim_t limit) {
+// A fresh temporary directory holding the test's files (<name>.d/), if it has any.
+fs::path FreshDirectory(const fs::path& stem, const std::string& family) {
   char pattern[] = "/tmp/forth-golden-XXXXXX";
   fs::path dir = mkdtemp(pattern);
   fs::path fixtures = stem.string() + ".d";
@@ -176,6 +185,13 @@ RunResult RunInFreshDirectory(const std::string& forth, const fs::path& source, 
     fs::create_directories(nested);
     fs::copy(fixtures, nested, fs::copy_options::recursive);
   }
+  return dir;
+}
+
+RunResult RunInFreshDirectory(const std::string& forth, const fs::path& source, const fs::path& stem,
+                              const std::string& family, const std::vector<std::string>& args, Engine engine,
+                              rlim_t limit) {
+  fs::path dir = FreshDirectory(stem, family);
   RunResult result;
   result.status = Run(forth, dir, source, args, engine, limit, result.peak_kb);
   result.output = ReadFile(dir / "InterpOut.txt");
@@ -233,11 +249,136 @@ bool EnginesAgree(const RunResult& reference, const RunResult& fast, const std::
   return agree;
 }
 
+// Starts forth in dir on the reference engine, its standard input and output pipes.
+pid_t StartFeeding(const std::string& forth, const fs::path& dir, const std::vector<std::string>& args, int& to_forth,
+                   int& from_forth) {
+  int input[2];
+  int output[2];
+  if (pipe(input) != 0 || pipe(output) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("FORTH_ENGINE", "reference", 1);
+    dup2(input[0], 0);
+    dup2(output[1], 1);
+    dup2(output[1], 2);
+    close(input[0]);
+    close(input[1]);
+    close(output[0]);
+    close(output[1]);
+    ExecForth(forth, args);
+  }
+  close(input[0]);
+  close(output[1]);
+  to_forth = input[1];
+  from_forth = output[0];
+  return child;
+}
+
+// Reads forth's console until the prompt after the line just sent shows (a line is done),
+// the console ends or the deadline passes; false unless the prompt came.
+bool AwaitPrompt(int from_forth, std::string& console, std::size_t& seen,
+                 std::chrono::steady_clock::time_point deadline) {
+  static const std::string kPrompt = "\nForth: ";
+  for (;;) {
+    std::size_t at = console.find(kPrompt, seen);
+    if (at != std::string::npos) {
+      seen = at + kPrompt.size();
+      return true;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    struct pollfd ready = {from_forth, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[4096];
+    ssize_t count = read(from_forth, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    console.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+// The lines of text, each without its line feed.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Prints what one test wrote, line by line of its source: the source line, then the
+// output file's text the line added. The output file is flushed after every console
+// line, so what it holds once the next prompt shows is all the line wrote.
+int ShowTest(const std::string& forth, const fs::path& golden_dir, const std::string& family, const std::string& name) {
+  fs::path stem = golden_dir / family / name;
+  fs::path source = stem.string() + ".fs";
+  if (!fs::exists(source)) {
+    std::cerr << "golden_runner: no test " << source.string() << "\n";
+    return 2;
+  }
+  std::vector<std::string> args;
+  if (fs::exists(stem.string() + ".args")) args = ReadLines(stem.string() + ".args");
+  // With a start-up file the console lines write to console_put.txt.
+  const char* output_name = args.empty() ? "InterpOut.txt" : "console_put.txt";
+  fs::path expected_file = stem.string() + (args.empty() ? ".out" : ".put");
+  std::string expected = ReadFile(expected_file);
+
+  fs::path dir = FreshDirectory(stem, family);
+  if (!args.empty()) {
+    std::printf("----- start-up file %s: its output shows with line 1\n", args[0].c_str());
+  }
+  // A program that ends early must not end the runner with it.
+  signal(SIGPIPE, SIG_IGN);
+  int to_forth = -1;
+  int from_forth = -1;
+  pid_t child = StartFeeding(forth, dir, args, to_forth, from_forth);
+  if (child < 0) {
+    std::cerr << "golden_runner: cannot start " << forth << "\n";
+    return 2;
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
+  std::string console;
+  std::size_t seen = 0;
+  std::size_t shown = 0;  // bytes of the output file shown so far
+  bool diverged = false;
+  std::vector<std::string> lines = SplitLines(ReadFile(source));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i] + "\n";
+    bool sent = write(to_forth, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    bool done = sent && AwaitPrompt(from_forth, console, seen, deadline);
+    std::string output = ReadFile(dir / output_name);
+    std::string added = output.size() > shown ? output.substr(shown) : "";
+    std::printf("%5zu> %s\n", i + 1, lines[i].c_str());
+    for (const std::string& text : SplitLines(added)) std::printf("      %s\n", text.c_str());
+    if (!diverged && expected.compare(shown, added.size(), added) != 0) {
+      diverged = true;
+      std::printf("----- %s differs from here; it expects:\n", expected_file.filename().c_str());
+      std::string wanted = shown < expected.size() ? expected.substr(shown, added.size() + 200) : "(end of file)";
+      for (const std::string& text : SplitLines(wanted)) std::printf("      %s\n", text.c_str());
+      std::printf("-----\n");
+    }
+    shown = output.size();
+    if (!done) {
+      std::printf("----- the program ended or stopped answering after line %zu\n", i + 1);
+      break;
+    }
+  }
+  close(to_forth);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(from_forth);
+  fs::remove_all(dir);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[3]) == "--show") {
+    return ShowTest(fs::absolute(argv[1]).string(), fs::absolute(argv[2]), argv[4], argv[5]);
+  }
   if (argc < 4) {
-    std::cerr << "usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [--sanitize] [name-filter]\n";
+    std::cerr << "usage: golden_runner <forth> <golden-dir> <family> [--rebaseline] [--sanitize] [name-filter]\n"
+              << "       golden_runner <forth> <golden-dir> --show <family> <name>\n";
     return 2;
   }
   std::string forth = fs::absolute(argv[1]).string();

@@ -8,13 +8,9 @@
 // exercise, so that a case cannot pass without the fast engine taking part.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -225,11 +221,6 @@ std::string Describe(const ReturnRecord& record) {
   return (record.word ? "\"" + record.word->name + "\"" : std::string("null")) + ":" + std::to_string(record.index);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // Everything a run can leave behind that the language or its user can see.
 struct Snapshot {
   std::vector<Cell> data;
@@ -322,26 +313,15 @@ std::string Differences(const Snapshot& ref, const Snapshot& fast) {
   return out.str();
 }
 
-// One interpreter in a directory of its own (its output and trace files go to the
-// current directory when it is made), with a string console.
+// One interpreter in console mode, its console and files kept by an in-memory host.
 struct Side {
-  std::filesystem::path directory;
-  StringConsole console;
+  MemoryHost host;
   std::unique_ptr<ForthInterpreter> in;
 
-  Side(const std::filesystem::path& dir, bool fast) : directory(dir) {
-    std::filesystem::create_directories(directory);
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
-    in = std::make_unique<ForthInterpreter>();
-    std::filesystem::current_path(previous);
+  explicit Side(bool fast) : in(std::make_unique<ForthInterpreter>()) {
     in->fast_engine = fast;
-    in->SetConsole(&console);
+    in->AttachHost(host);
     in->SetConsoleMode(true);
-  }
-  ~Side() {
-    in.reset();
-    std::filesystem::remove_all(directory);
   }
 
   bool Line(const std::string& text) { return in->InterpretText(text, "STDIN") != 0 && !in->ErrorFlag(); }
@@ -368,9 +348,9 @@ struct Side {
     s.underflows = in->underflow_count;
     s.state = in->CompileState();
     in->FlushFiles();
-    s.console = console.Text();
-    s.output = ReadFile(directory / "InterpOut.txt");
-    s.trace = ReadFile(directory / in->TraceName());
+    s.console = host.ConsoleText();
+    s.output = host.FileText("InterpOut.txt");
+    s.trace = host.FileText(in->TraceName());
     return s;
   }
 };
@@ -396,19 +376,14 @@ void ReachableOps(const Word& word, std::set<const Word*>& words, std::set<Op>& 
 
 class EngineEquivalence : public ::testing::TestWithParam<RunSpec> {
  protected:
-  static std::filesystem::path Directory(const char* engine) {
-    return std::filesystem::temp_directory_path() /
-           ("forth_engine_equivalence_" + std::to_string(getpid()) + "_" + GetParam().name + "_" + engine);
-  }
-
   // Prepares a side up to the run under test; a set-up that goes wrong is a fatal failure.
   static void Prepare(Side& side, const RunSpec& run) {
-    ASSERT_TRUE(side.Line(kPrelude)) << side.console.Text();
+    ASSERT_TRUE(side.Line(kPrelude)) << side.host.ConsoleText();
     Word* buf = side.Find("buf");
     ASSERT_TRUE(buf && buf->elements.size() == 1);
     char* bytes = side.in->memory.Bytes(buf->elements[0].value, 32);
     for (int k = 0; k < 32; ++k) bytes[k] = static_cast<char>(k * 37 + 200);
-    ASSERT_TRUE(side.Line(run.source)) << side.console.Text();
+    ASSERT_TRUE(side.Line(run.source)) << side.host.ConsoleText();
     if (run.prep.room >= 0) {
       // The cells below are all alike: written at once, as pushing 16 M cells one by one
       // is slow in the sanitizer build.
@@ -417,14 +392,14 @@ class EngineEquivalence : public ::testing::TestWithParam<RunSpec> {
       std::memset(side.in->data.Bottom(), 0x11, cells * sizeof(Cell));
       side.in->data.SetTopPointer(side.in->data.Bottom() + cells);
     }
-    ASSERT_TRUE(side.Line(run.prep.text)) << side.console.Text();
+    ASSERT_TRUE(side.Line(run.prep.text)) << side.host.ConsoleText();
   }
 };
 
 TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
   const RunSpec& run = GetParam();
-  Side reference(Directory("reference"), false);
-  Side fast(Directory("fast"), true);
+  Side reference(false);
+  Side fast(true);
   Prepare(reference, run);
   Prepare(fast, run);
   if (HasFatalFailure()) return;

@@ -16,8 +16,9 @@
 namespace forth {
 namespace {
 
-// Runs each test in a fresh directory: the interpreter writes its output and trace files
-// into the current one.
+// Runs each test in a fresh directory, the one scratch directory of the unit tests:
+// `include` reads files from the current directory. (Without a host the interpreter writes
+// no files.)
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {

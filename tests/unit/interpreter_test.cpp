@@ -1,5 +1,6 @@
 // The interpreter object as the language cannot see it: construction, input buffers,
-// handles, the listing text and the element copies that own what they hold.
+// handles, the listing text, the element copies that own what they hold, and the end of
+// the program through the host.
 #include <gtest/gtest.h>
 
 #include "core/forth_interpreter.h"
@@ -109,6 +110,30 @@ TEST(Interpreter, HandlesNeverNameTheWrongKind) {
   EXPECT_EQ(in.WordFromXt(in.BaseAddress()), nullptr);
   EXPECT_THROW(in.StringAt(xt), Fault);
   EXPECT_FALSE(in.memory.Valid(xt, 1));
+}
+
+// The files and the end of the program belong to the host. One that lets the program go
+// on sees `bye` do nothing more, and the second return-stack underflow reported as the
+// first was.
+TEST(Interpreter, TheProgramEndsThroughItsHost) {
+  MemoryHost host;
+  ForthInterpreter in;
+  in.AttachHost(host);
+  EXPECT_EQ(host.FileText(in.TraceName()), "Started \n");
+  in.InterpretText("1 . bye 2 .", "STDIN");
+  EXPECT_EQ(host.EndStatus(), 0);
+  EXPECT_EQ(host.FileText("InterpOut.txt"), "1 2 ");
+
+  MemoryHost second;
+  ForthInterpreter underflows;
+  underflows.AttachHost(second);
+  underflows.InterpretText("r> drop r> drop", "STDIN");
+  EXPECT_EQ(underflows.errors.CurrentCode(), kReturnUnderflow);
+  EXPECT_FALSE(second.EndStatus().has_value());
+  underflows.InterpretText("r> drop 3 .", "STDIN");
+  EXPECT_EQ(second.EndStatus(), 0);
+  EXPECT_EQ(underflows.errors.CurrentCode(), kReturnUnderflow);
+  EXPECT_EQ(second.FileText("InterpOut.txt").find('3'), std::string::npos);
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,22 +15,12 @@
 namespace forth {
 namespace {
 
-// Each test runs in a directory of its own: the interpreter writes its output and trace
-// files into the current directory.
+// The interpreter writes its trace file into an in-memory host.
 class ObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("forth_objects_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(directory_);
-    std::filesystem::current_path(directory_);
     in_ = std::make_unique<ForthInterpreter>();
-  }
-  void TearDown() override {
-    in_.reset();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
+    in_->AttachHost(host_);
   }
 
   // Interprets one console line.
@@ -48,7 +37,7 @@ class ObjectsTest : public ::testing::Test {
     return {lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()};
   }
   std::vector<std::string> TraceLines() const {
-    std::ifstream file(in_->TraceName());
+    std::istringstream file(host_.FileText(in_->TraceName()));
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
@@ -64,11 +53,8 @@ class ObjectsTest : public ::testing::Test {
     return text;
   }
 
+  MemoryHost host_;
   std::unique_ptr<ForthInterpreter> in_;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
 };
 
 // Whether expected occurs in lines in this order (other lines may come between).

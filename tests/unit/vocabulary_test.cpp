@@ -1,9 +1,8 @@
 // The search order as the vocabulary words leave it: not visible from the language,
 // where no name can be defined in two vocabularies of the search order at once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "core/forth_interpreter.h"
@@ -11,29 +10,13 @@
 namespace forth {
 namespace {
 
-namespace fs = std::filesystem;
-
-// An interpreter whose output and trace files go to a directory of its own.
+// A fresh interpreter for each test (without a host, it writes no files).
 class VocabularyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("forth-vocabulary-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    forth_ = std::make_unique<ForthInterpreter>();
-  }
-  void TearDown() override {
-    forth_.reset();
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
   std::vector<std::int32_t> Order() const { return forth_->dictionary.SearchOrder(); }
   std::int32_t Index(const char* name) const { return forth_->dictionary.FindVocabulary(name); }
 
-  fs::path home_;
-  fs::path dir_;
-  std::unique_ptr<ForthInterpreter> forth_;
+  std::unique_ptr<ForthInterpreter> forth_ = std::make_unique<ForthInterpreter>();
 };
 
 TEST_F(VocabularyTest, ActivationMovesToTheFrontWithoutDuplicates) {

@@ -2,7 +2,6 @@
 // the 65 immediate ones, and the names bound to one handler sharing it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,26 +86,7 @@ const std::vector<std::vector<std::string>> kShared = {
     {"public:", "protected:"},
 };
 
-// The interpreter writes its output and trace files into the current directory.
-class WordSetTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    directory_ = std::filesystem::temp_directory_path() / "forth_word_set_test";
-    std::filesystem::create_directories(directory_);
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
-};
-
-TEST_F(WordSetTest, AllNamesInOrderWithTheirFlagsAndSharedHandlers) {
+TEST(WordSetTest, AllNamesInOrderWithTheirFlagsAndSharedHandlers) {
   ASSERT_EQ(kOrder.size(), 309u);
   ASSERT_EQ(kImmediate.size(), 65u);
   ForthInterpreter in;

@@ -7,14 +7,6 @@
 
 namespace forth {
 
-bool ReadDefiningName(Interpreter& in, std::string& name) {
-  if (in.CompileState()) {
-    in.ReportErrorCtx(kDefiningWhileCompiling);
-    return false;
-  }
-  return in.ReadNewName(name);
-}
-
 // ( -- ) name: starts a colon definition; ignored while compiling.
 void Colon(Interpreter& in) {
   if (in.CompileState()) return;
@@ -39,7 +31,7 @@ namespace {
 // constant and variable: a word whose one element holds x.
 void DefineValueWord(Interpreter& in, bool variable) {
   std::string name;
-  if (!ReadDefiningName(in, name)) return;
+  if (!in.ReadDefiningName(name)) return;
   in.BeginWord(name);
   Cell x = in.PopData();
   if (variable) {

@@ -2,8 +2,6 @@
 // with `does>`, the compile-time words, and the words that redirect execution.
 #pragma once
 
-#include <string>
-
 #include "core/forward.h"
 
 namespace forth {
@@ -31,9 +29,5 @@ void RightBracket(Interpreter&);
 void BracketTick(Interpreter&);
 // The last element of words finished by `does>`; registered under no name.
 void RunDoesPart(Interpreter&);
-
-// The name of a defining word: refused while compiling (error 13), then read and checked
-// as every new name is (errors 5, 4, 3); false after any of them.
-bool ReadDefiningName(Interpreter& interpreter, std::string& name);
 
 }  // namespace forth

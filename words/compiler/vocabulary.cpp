@@ -7,7 +7,6 @@
 
 #include "core/interpreter.h"
 #include "core/listing.h"
-#include "words/compiler/defining.h"
 
 namespace forth {
 
@@ -104,7 +103,7 @@ void Forth(Interpreter& in) {
 // ( -- ) name: a new vocabulary and the word of the same name that activates it.
 void DefineVocabulary(Interpreter& in) {
   std::string name;
-  if (!ReadDefiningName(in, name)) return;
+  if (!in.ReadDefiningName(name)) return;
   if (in.dictionary.FindVocabulary(name) >= 0) {
     in.ReportError(kWordExists, name);
     return;

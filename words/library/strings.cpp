@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "core/interpreter.h"
-#include "words/compiler/defining.h"
 
 namespace forth {
 
@@ -91,7 +90,7 @@ void Substr(Interpreter& in) {
 // 18) the word gets an empty string object.
 void String(Interpreter& in) {
   std::string name;
-  if (!ReadDefiningName(in, name)) return;
+  if (!in.ReadDefiningName(name)) return;
   Cell s;
   bool present = in.PopOperand(s);
   std::string text;
@@ -134,7 +133,7 @@ void CstrToStr(Interpreter& in) {
 // more than the address space and faults.
 void CharArray(Interpreter& in) {
   std::string name;
-  if (!ReadDefiningName(in, name)) return;
+  if (!in.ReadDefiningName(name)) return;
   UCell size = static_cast<UCell>(in.PopData()) + 1;
   Cell buffer = in.AllocateBlock(kBlockBytes, size, 0);
   if (size != 0) std::memset(in.memory.Bytes(buffer, size), 0, size);

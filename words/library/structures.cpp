@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/interpreter.h"
-#include "words/compiler/defining.h"
 
 namespace forth {
 
@@ -25,7 +24,7 @@ bool IsStructureWord(const Word* word) {
 // 7) or an aux top that names no structure word (error 18) abandons the field and
 // leaves both stacks as they were.
 Word* OpenField(Interpreter& in, std::string& name) {
-  if (!ReadDefiningName(in, name)) return nullptr;
+  if (!in.ReadDefiningName(name)) return nullptr;
   if (in.aux.Empty()) {
     in.PopAux();
     return nullptr;
@@ -62,7 +61,7 @@ void CloseField(Interpreter& in, const std::string& name, Word* structure, Field
 // ( -- ) name, A:( -- w ): a structure word of size 0, left open on the aux stack.
 void StructureColon(Interpreter& in) {
   std::string name;
-  if (!ReadDefiningName(in, name)) return;
+  if (!in.ReadDefiningName(name)) return;
   in.BeginWord(name);
   in.CompileLiteral(0);
   Word* structure = in.FinishWord();
