@@ -148,7 +148,7 @@ struct Compiler {
   const std::vector<Element>& body;
   std::vector<FastOp>& ops;
   std::uint32_t n;
-  FastCode& code;
+  FastCode& result;
   std::vector<Shape> shapes;
 
   const Element* At(std::uint64_t k) const { return k < n ? &body[static_cast<std::size_t>(k)] : nullptr; }
@@ -637,9 +637,9 @@ struct Compiler {
       }
       return;
     }
-    code.has_effect = true;
-    code.need = checked_need;
-    code.delta = delta;
+    result.has_effect = true;
+    result.need = checked_need;
+    result.delta = delta;
   }
 
   // Places the checks: a forward analysis of the least data depth at each op, over all

@@ -311,22 +311,22 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(End) {
       // A nested word returns if its record is still the one its call pushed; the bottom
       // word's end (the sentinel frame) belongs to the reference engine.
-      const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit) [[unlikely]] {
+      const FastOp* call_op = fsp[-1].call;
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index || sp > dlimit) [[unlikely]] {
         goto end_unmatched;
       }
       --rsp;
       --fsp;
-      ip = call->next;
+      ip = call_op->next;
       DISPATCH();
     }
 
     OP(EndBalanced) {
-      const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index) [[unlikely]] goto end_unmatched;
+      const FastOp* call_op = fsp[-1].call;
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] goto end_unmatched;
       --rsp;
       --fsp;
-      ip = call->next;
+      ip = call_op->next;
       DISPATCH();
     }
 
@@ -679,9 +679,9 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // built-in's own code, whose end then ends the built-in's call.
       const FastOp* builtin = ip->callee_entry;
       if (builtin == nullptr) {
-        FastCode* code = FastCodeFor(*call.builtin, kChecks);
-        if (code == nullptr) goto after_handler;
-        builtin = ip->callee_entry = code->ops.data();
+        FastCode* builtin_code = FastCodeFor(*call.builtin, kChecks);
+        if (builtin_code == nullptr) goto after_handler;
+        builtin = ip->callee_entry = builtin_code->ops.data();
       }
       FastCode* pending = pending_word_->fast.get();
       if (pending == nullptr || pending->linked_epoch != epoch) pending = FastCodeFor(*pending_word_, kChecks);
@@ -730,46 +730,46 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
     OP(MethodCallLit) {
       // Literal(instance) and the method call op that follows it.
-      const FastOp* call = ip->target;
-      const FastOp* entry = call->callee_entry;
+      const FastOp* call_op = ip->target;
+      const FastOp* entry = call_op->callee_entry;
       if (entry == nullptr) [[unlikely]] {
-        FastCode* method_code = FastCodeFor(*call->a.word, kChecks);
+        FastCode* method_code = FastCodeFor(*call_op->a.word, kChecks);
         if (method_code == nullptr) goto handover;
-        entry = call->callee_entry = method_code->ops.data();
+        entry = call_op->callee_entry = method_code->ops.data();
       }
       if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
       try {
-        call->b.instances->push_back(ip->a.value);
+        call_op->b.instances->push_back(ip->a.value);
       } catch (const std::exception&) {
         goto handover;
       }
-      *rsp++ = call->record;
-      *fsp++ = {call};
+      *rsp++ = call_op->record;
+      *fsp++ = {call_op};
       ip = entry;
       DISPATCH();
     }
     OP(MethodEnd) {
-      const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index || sp > dlimit ||
-          call->code != FastOpCode::kMethodCall) {
+      const FastOp* call_op = fsp[-1].call;
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index || sp > dlimit ||
+          call_op->code != FastOpCode::kMethodCall) {
         goto handover;
       }
-      if (!call->b.instances->empty()) call->b.instances->pop_back();
+      if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       --rsp;
       --fsp;
-      ip = call->next;
+      ip = call_op->next;
       DISPATCH();
     }
     OP(MethodEndBalanced) {
-      const FastOp* call = fsp[-1].call;
-      if (rsp[-1].word != call->record.word || rsp[-1].index != call->record.index ||
-          call->code != FastOpCode::kMethodCall) {
+      const FastOp* call_op = fsp[-1].call;
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index ||
+          call_op->code != FastOpCode::kMethodCall) {
         goto handover;
       }
-      if (!call->b.instances->empty()) call->b.instances->pop_back();
+      if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       --rsp;
       --fsp;
-      ip = call->next;
+      ip = call_op->next;
       DISPATCH();
     }
     OP(ThisLit) {

@@ -426,7 +426,7 @@ TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ops, EngineEquivalence, ::testing::ValuesIn(Runs()),
-                         [](const ::testing::TestParamInfo<RunSpec>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RunSpec>& run) { return run.param.name; });
 
 }  // namespace
 }  // namespace forth
