@@ -1,4 +1,4 @@
-// Building words: the CompilingWord and the operations that append to it, copying and
+// Building words: the word being compiled (compiling_word_) and the operations that append to it, copying and
 // releasing what elements own, and adding finished words to the dictionary.
 #include "core/interpreter.h"
 

@@ -61,7 +61,7 @@ void Interpreter::RunBody(Word* word, Cell start, bool force) {
   ElementLoop(base);
 }
 
-// Entry of a word: its trace line, then either a call compiled into the CompilingWord
+// Entry of a word: its trace line, then either a call compiled into compiling_word_
 // (false) or a new activation that the loop runs next (true).
 bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
   if (trace_on) TraceWordLine(" Entered word \"", *word);
@@ -82,7 +82,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
   // The call element whose record is pushed and not yet popped (see OpenCall).
   OpenCall call{start.callee != nullptr, start.callee};
   LoopStart::Kind start_kind = start.kind;
-  // The index of the element being executed. Only the loop reads CurrentPosition's
+  // The index of the element being executed. Only the loop reads current_position's
   // index, so it lives here; the position's word is kept current for CurrentWordName.
   UCell index = start.index != UINT32_MAX ? start.index : static_cast<UCell>(current_position.index);
   // Whether the fast engine may take over at this element: not when it has just handed
@@ -215,7 +215,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
             }
             if (direct && callee->op != InlineOp::kNone) {
               // The call's effects on the return stack: its record, pushed and popped
-              // again, is LastPopped and the position; a branch rewrote its index.
+              // again, is last_popped and current_position; a branch rewrote its index.
               UCell next = index;
               if (RunInline(*this, callee->op, running->frame_word, next)) {
                 last_popped = current_position = {running->frame_word, static_cast<Cell>(next)};
@@ -250,7 +250,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
             break;
           case ElementKind::kPrimitive:
             // Host code in the handler may run other words; the loop then goes on from
-            // the position they leave, as CurrentPosition is shared.
+            // the position they leave, as current_position is shared.
             current_position.index = static_cast<Cell>(index);
             element.handler(*this);
             if (pending_word_ && enter_pending()) {

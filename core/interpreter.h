@@ -93,7 +93,7 @@ class Interpreter {
     last_popped = returns.Pop();
     return last_popped;
   }
-  // The record at depth pos (0 is the top); out of range: error 17 and LastPopped.
+  // The record at depth pos (0 is the top); out of range: error 17 and last_popped.
   ReturnRecord PeekReturn(Cell pos) {
     if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] return BadPosition("bad stack pos get");
     return returns.At(static_cast<std::size_t>(pos));
@@ -142,12 +142,12 @@ class Interpreter {
   // The string object an interpreted `"` fills.
   Cell scratch_string = 0;
 
-  // ---- Compiling (Part of the dictionary operations). These do not check that a
-  // CompilingWord exists; callers run them only while compiling.
+  // ---- Compiling: building compiling_word_, the word being defined. These do not
+  // check that there is one; callers run them only while compiling.
   Word* compiling_word() { return compiling_word_.get(); }
   void BeginWord(std::string name);
   void CompileElement(const Element& element);  // appends a copy
-  // With no CompilingWord (`]` typed outside a definition) nothing is appended.
+  // With no compiling_word_ (`]` typed outside a definition) nothing is appended.
   void CompileLiteral(Cell value) { Append(Element::Literal(value)); }
   void CompileValueSet(Cell value);
   // The element owns the string object from now on.
@@ -155,12 +155,12 @@ class Interpreter {
   void CompileWordCall(Word* word) { if (word) Append(Element::Call(word)); }
   void CompileMethodCall(Word* method) { Append(Element::MethodCall(method)); }
   void CompileDataRef(DataDescription* member) { Append(Element::DataRef(member)); }
-  // Adds the CompilingWord to the dictionary; there is no CompilingWord afterwards.
-  // Returns the table record (nullptr when there was no CompilingWord).
+  // Adds compiling_word_ to the dictionary; there is none afterwards. Returns the
+  // table record (nullptr when there was no compiling_word_).
   Word* FinishWord();
-  // Takes the CompilingWord away without adding it (a method body, a dropped word).
+  // Takes compiling_word_ away without adding it (a method body, a dropped word).
   std::unique_ptr<Word> TakeCompilingWord() { return std::move(compiling_word_); }
-  // Destroys the CompilingWord and what its elements own.
+  // Destroys compiling_word_ and what its elements own.
   void DiscardCompilingWord();
   Cell LastElementIndex() const {
     return compiling_word_ ? static_cast<Cell>(compiling_word_->elements.size()) - 1 : -1;
@@ -191,7 +191,7 @@ class Interpreter {
     const auto& body = compiling_word_->elements;
     return &element >= body.data() && &element < body.data() + body.size();
   }
-  // Patches element index of the CompilingWord when it is a Literal or ValueSet.
+  // Patches element index of compiling_word_ when it is a Literal or ValueSet.
   void Patch(Cell index, Cell value);
   // Control pairs on the aux stack (a value below its marker): the value under the n-th
   // marker equal to m1 or m2, from the top; -1 when there is none.
@@ -247,9 +247,9 @@ class Interpreter {
   }
 
   // ---- Output and trace.
-  std::string message;  // MessageText: text being assembled for output
+  std::string message;  // text being assembled for output
   void EmitMessage();
-  // Writes text where EmitMessage writes MessageText, without assembling it first.
+  // Writes text where EmitMessage writes message, without assembling it first.
   void EmitText(std::string_view text);
   void EmitNewline();
   // From now on the console, the output file and the trace file are the host's, and the
@@ -331,7 +331,7 @@ class Interpreter {
   void Append(const Element& element) {
     if (compiling_word_) compiling_word_->AddElement(element);
   }
-  // Appends an element that owns a string object or a storage cell to the CompilingWord.
+  // Appends an element that owns a string object or a storage cell to compiling_word_.
   void AppendOwned(const Element& element);
   // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
   int FindMarker(Cell m1, Cell m2, int n) const;

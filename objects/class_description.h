@@ -50,7 +50,7 @@ struct DataDescription {
   ClassDescription* class_type = nullptr;
 };
 
-// A method is a Word (so return records and CurrentPosition hold it like any word) that
+// A method is a Word (so return records and current_position hold it like any word) that
 // belongs to a class. Its flags carry the word flags and one access value.
 struct MethodDescription : Word {
   MethodDescription() = default;
