@@ -308,20 +308,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(Handover)
       goto handover;
 
-    OP(End) {
-      // A nested word returns if its record is still the one its call pushed; the bottom
-      // word's end (the sentinel frame) belongs to the reference engine.
-      const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index || sp > dlimit) [[unlikely]] {
-        goto end_unmatched;
-      }
-      --rsp;
-      --fsp;
-      ip = call_op->next;
-      DISPATCH();
-    }
+    OP(End)
+      // A word that may leave more cells than it took returns with the room checked.
+      if (sp > dlimit) goto end_unmatched;
+      goto op_EndBalanced;
 
     OP(EndBalanced) {
+      // A nested word returns if its record is still the one its call pushed; the bottom
+      // word's end (the sentinel frame) belongs to the reference engine.
       const FastOp* call_op = fsp[-1].call;
       if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] goto end_unmatched;
       --rsp;
@@ -481,7 +475,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       Cell next = Wrap(U(current) + U(tos));
       --sp;
       tos = sp[-1];
-      if (current < limit ? next < limit : next >= limit) {
+      if (PlusLoopGoesOn(current, limit, next)) {
         *index_cell = next;
         BRANCH_BACK();
       }
@@ -748,18 +742,9 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       ip = entry;
       DISPATCH();
     }
-    OP(MethodEnd) {
-      const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index || sp > dlimit ||
-          call_op->code != FastOpCode::kMethodCall) {
-        goto handover;
-      }
-      if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
-      --rsp;
-      --fsp;
-      ip = call_op->next;
-      DISPATCH();
-    }
+    OP(MethodEnd)
+      if (sp > dlimit) goto handover;
+      goto op_MethodEndBalanced;
     OP(MethodEndBalanced) {
       const FastOp* call_op = fsp[-1].call;
       if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index ||

@@ -231,7 +231,7 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
         return true;
       }
       Cell next = Wrap(U(current) + U(s.Pop()));
-      if (current < limit ? next < limit : next >= limit) {
+      if (PlusLoopGoesOn(current, limit, next)) {
         *index_cell = next;
         index = U(d);
       } else {

@@ -49,6 +49,9 @@ inline constexpr std::uint32_t kImmediateFlag = 1;
 
 // The value both cells of a counted loop hold while the loop is idle.
 inline constexpr Cell kLoopIdle = 1234567;
+// Whether +loop runs its body again: the index moved from index to next without crossing
+// the limit (from below it, next stays below; from above or at it, next stays at or above).
+inline bool PlusLoopGoesOn(Cell index, Cell limit, Cell next) { return index < limit ? next < limit : next >= limit; }
 
 // Built-in words whose common case the engines carry out themselves, with the same
 // effects as the call (core/inline_ops.h for the reference engine, which leaves those

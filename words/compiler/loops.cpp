@@ -161,7 +161,7 @@ void PlusRunLoop(Interpreter& in) {
     return;
   }
   Cell next = Offset(index, in.PopData());
-  bool goes_on = index < limit ? next < limit : next >= limit;
+  bool goes_on = PlusLoopGoesOn(index, limit, next);
   if (goes_on) {
     loop.SetIndex(next);
     JumpTo(in, loop.d);
