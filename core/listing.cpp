@@ -1,4 +1,5 @@
-// Word listings. The method listing of the object system shares AppendElementText.
+// Word listings. The element lines are written here alone: the method listing of the
+// object system adds its own header and end line around AppendElementLines.
 #include "core/listing.h"
 
 #include <cstdio>
@@ -7,6 +8,9 @@
 
 namespace forth {
 
+namespace {
+
+// The text that the listing shows for one element after "-->Element i is ".
 void AppendElementText(Interpreter& in, const Element& e, const char* data_ref_text, std::string& text) {
   char number[32];
   switch (e.kind) {
@@ -46,16 +50,22 @@ void AppendElementText(Interpreter& in, const Element& e, const char* data_ref_t
   }
 }
 
-void AppendListing(Interpreter& in, const Word& word, std::string& text) {
-  text += "\nName: \"";
-  text += word.name;
-  text += "\"";
+}  // namespace
+
+void AppendElementLines(Interpreter& in, const Word& word, const char* data_ref_text, std::string& text) {
   char line[48];
   for (std::size_t i = 0; i < word.elements.size(); ++i) {
     std::snprintf(line, sizeof line, "\n-->Element %d is ", static_cast<int>(i));
     text += line;
-    AppendElementText(in, word.elements[i], " a referenve to the class data object ", text);
+    AppendElementText(in, word.elements[i], data_ref_text, text);
   }
+}
+
+void AppendListing(Interpreter& in, const Word& word, std::string& text) {
+  text += "\nName: \"";
+  text += word.name;
+  text += "\"";
+  AppendElementLines(in, word, " a referenve to the class data object ", text);
   text += "\n --End-of-decompile----";
 }
 

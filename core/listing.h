@@ -10,10 +10,9 @@ namespace forth {
 
 // Appends the listing of word to text.
 void AppendListing(Interpreter& interpreter, const Word& word, std::string& text);
-// Appends the text that the listing shows for one element after "-->Element i is ".
-// data_ref_text is the phrase for a class data reference (word and method listings
-// spell it differently).
-void AppendElementText(Interpreter& interpreter, const Element& element, const char* data_ref_text,
-                       std::string& text);
+// Appends the element lines of a listing, "\n-->Element i is " and the element's text for
+// each element of word (a method lists its elements so too). data_ref_text is the phrase
+// for a class data reference (word and method listings spell it differently).
+void AppendElementLines(Interpreter& interpreter, const Word& word, const char* data_ref_text, std::string& text);
 
 }  // namespace forth

@@ -1,5 +1,5 @@
-// The class listing. A method lists like a word (the element texts are shared with the
-// word listing) with its own header, data-reference text and end line.
+// The class listing. A method lists like a word (its element lines are the word
+// listing's) with its own header, data-reference text and end line.
 #include "objects/class_listing.h"
 
 #include <cstdio>
@@ -41,12 +41,7 @@ void ListMethod(Interpreter& in, const MethodDescription& method, std::string& t
   text += "\nMethod Name: \"";
   text += method.name;
   text += "\"";
-  char line[48];
-  for (std::size_t i = 0; i < method.elements.size(); ++i) {
-    std::snprintf(line, sizeof line, "\n-->Element %d is ", static_cast<int>(i));
-    text += line;
-    AppendElementText(in, method.elements[i], " a reference to the class data object ", text);
-  }
+  AppendElementLines(in, method, " a reference to the class data object ", text);
   text += "\n --End-of-decompile of ";
   text += method.name;
   text += "----";
