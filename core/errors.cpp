@@ -85,10 +85,7 @@ void ErrorReporter::Report(Interpreter& in, int code, std::string_view context) 
     in.message += message;
     in.EmitMessage();
     message_written = true;
-    if (in.trace_on) {
-      in.WriteTrace(message);
-      in.TraceTail(TailKind::kFull);
-    }
+    if (in.trace_on) in.TraceLine(message);
     for (Cell depth = 0; depth < 5 && depth < in.RDepth(); ++depth) {
       ReturnRecord frame = in.PeekReturn(depth);
       char line[64];
@@ -99,10 +96,7 @@ void ErrorReporter::Report(Interpreter& in, int code, std::string_view context) 
       dump_ += line;
       in.message += dump_;
       in.EmitMessage();
-      if (in.trace_on) {
-        in.WriteTrace(dump_);
-        in.TraceTail(TailKind::kFull);
-      }
+      if (in.trace_on) in.TraceLine(dump_);
     }
   } catch (const std::bad_alloc&) {
     // The host has no memory for the whole report: the message goes out from its parts,

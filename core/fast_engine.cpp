@@ -142,12 +142,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.
   if (!call->b.instances->empty()) call->b.instances->pop_back();
-  if (trace_on) {
-    WriteTrace(" ---Exited method \"");
-    WriteTrace(method->name);
-    WriteTrace("\" ");
-    TraceTail(TailKind::kFull);
-  }
+  if (trace_on) TraceExited(Traced::kMethod, method->name);
 }
 
 Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {

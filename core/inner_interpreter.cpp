@@ -64,11 +64,11 @@ void Interpreter::RunBody(Word* word, Cell start, bool force) {
 // Entry of a word: its trace line, then either a call compiled into compiling_word_
 // (false) or a new activation that the loop runs next (true).
 bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
-  if (trace_on) TraceWordLine(" Entered word \"", *word);
+  if (trace_on) TraceEntered(Traced::kWord, word->name);
   bool immediate = word->Immediate();
   if (CompileState() && !immediate && !force) {
     if (compiling_word_) CompileWordCall(word);
-    if (trace_on) TraceWordLine(" ---Exited word \"", *word);
+    if (trace_on) TraceExited(Traced::kWord, word->name);
     return false;
   }
   activations_.Push({word, word, immediate || force, by_call});
@@ -133,7 +133,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
             if (!entered) ++index;
             return true;
           }
-          TraceWordLine(" ---Exited word \"", *callee);
+          TraceExited(Traced::kWord, callee->name);
         }
         call = {};
         return_from_call();
@@ -161,8 +161,8 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         }
         if (index >= size) [[unlikely]] {
           // The word ends; a word entered by a call returns into its caller.
-          if (trace_on && running->traced) TraceWordLine(" ---Exited word \"", *running->word);
-          if (trace_on && running->ends_call) TraceWordLine(" ---Exited word \"", *running->ends_call);
+          if (trace_on && running->traced) TraceExited(Traced::kWord, running->word->name);
+          if (trace_on && running->ends_call) TraceExited(Traced::kWord, running->ends_call->name);
           bool by_call = running->by_call;
           activations_.Pop();
           if (!by_call && activations_.Size() == base) {
@@ -282,7 +282,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
     // The faulting element is over; the word goes on with its next element.
     pending_word_ = nullptr;
     if (call.open) {
-      if (call.builtin && trace_on) TraceWordLine(" ---Exited word \"", *call.builtin);
+      if (call.builtin && trace_on) TraceExited(Traced::kWord, call.builtin->name);
       call = {};
       ReturnRecord record = PopReturn();
       current_position = record;

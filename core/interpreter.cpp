@@ -174,47 +174,4 @@ void Interpreter::EndProgram(int status) {
   if (host_) host_->EndProgram(status);
 }
 
-// ---- Trace
-
-void Interpreter::WriteTrace(std::string_view text) {
-  if (trace_file_) trace_file_->Write(text);
-}
-
-void Interpreter::TraceTail(TailKind kind) {
-  if (!trace_file_) return;
-  std::string tail;
-  if (RDepth() > 0) {
-    tail += " rdepth = " + std::to_string(RDepth()) + ", sdepth = " + std::to_string(static_cast<int>(data.Size()));
-  }
-  if (!data.Empty()) {
-    if (kind == TailKind::kFull && !aux.Empty()) {
-      tail += " aux: ";
-      for (std::size_t i = 0; i < aux.Size() && i < 10; ++i) tail += std::to_string(aux.At(i)) + ' ';
-    }
-    tail += " Stack: ";
-    for (std::size_t i = 0; i < data.Size() && i < 10; ++i) tail += std::to_string(data.At(i)) + ' ';
-  }
-  tail += '\n';
-  trace_file_->Write(tail);
-  trace_file_->Flush();
-}
-
-void Interpreter::DebugLine(std::string_view text) {
-  WriteTrace(text);
-  TraceTail(TailKind::kShort);
-}
-
-void Interpreter::DebugMessage(std::string_view text) {
-  if (!trace_on) return;
-  WriteTrace(" << debug: ");
-  DebugLine(text);
-}
-
-void Interpreter::TraceWordLine(const char* prefix, const Word& word) {
-  WriteTrace(prefix);
-  WriteTrace(word.name);
-  WriteTrace("\" ");
-  TraceTail(TailKind::kFull);
-}
-
 }  // namespace forth

@@ -26,13 +26,10 @@
 #include "core/object_hooks.h"
 #include "core/return_record.h"
 #include "core/stacks.h"
+#include "core/tracer.h"
 #include "core/word.h"
 
 namespace forth {
-
-// Which trace tail follows a trace line: the short one shows the data stack, the full
-// one also the aux stack.
-enum class TailKind { kShort, kFull };
 
 // A call element whose return record is pushed and not yet popped: its callee not yet
 // entered, or a built-in (builtin) whose handler runs without an activation of its own.
@@ -263,16 +260,27 @@ class Interpreter {
   void OpenOutput(const std::string& name);
   const std::string& OutputName() const { return output_name_; }
   const std::string& TraceName() const { return trace_name_; }
-  bool trace_on = false;
-  void WriteTrace(std::string_view text);
-  void TraceTail(TailKind kind);
-  void DebugMessage(std::string_view text);
-  void DebugLine(std::string_view text);
   void FlushFiles();
   // Flushes the files and asks the host to end the program with the status; returns
   // when the host lets the program go on (or there is none).
   void EndProgram(int status);
 
+  // ---- Trace (the tracer, core/tracer.cpp). Each line ends with a stack tail; nothing
+  // is written before a host is attached. The entry and exit lines are written whether
+  // tracing is on or not: their callers test trace_on.
+  bool trace_on = false;
+  // ` Entered word "name" ` (a method likewise), ` Resolve Class data name`; the full tail.
+  void TraceEntered(Traced what, std::string_view name);
+  // ` ---Exited word "name" ` (a method likewise), ` ---Exited Resolve class Data name`;
+  // the full tail.
+  void TraceExited(Traced what, std::string_view name);
+  // The text and the full tail.
+  void TraceLine(std::string_view text);
+  // When tracing is on: " << debug: ", the text and the short tail.
+  void DebugMessage(std::string_view text);
+  // The pieces of a line: text as it is, and the tail that ends the line.
+  void WriteTrace(std::string_view text);
+  void TraceTail(TailKind kind);
   // ---- Interrupts. A request (Ctrl-C at the console) stops the running code before its
   // next element: the first inner loop to see it reports error 31 for the element about
   // to run, then every nested run drops its activations and return records and leaves,
@@ -371,7 +379,6 @@ class Interpreter {
   // its instance scope, as the object system does after a method body.
   void FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
                         LoopStart start);
-  void TraceWordLine(const char* prefix, const Word& word);
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 
   // One running word of the inner interpreter.

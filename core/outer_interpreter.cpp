@@ -88,10 +88,7 @@ static bool InterpretToken(Interpreter& in, const std::string& token) {
 
 int Interpreter::InterpretText(std::string_view text, const char* name) {
   errors.error_flag = false;
-  if (trace_on) {
-    WriteTrace(" << debug: ");
-    DebugLine("Interpreter language Parser");
-  }
+  DebugMessage("Interpreter language Parser");
   try {
     input.PushBuffer(text, name ? name : "");
     std::string token;
@@ -114,10 +111,7 @@ int Interpreter::InterpretText(std::string_view text, const char* name) {
 
 int Interpreter::EvaluateText(std::string_view text, const std::string& name) {
   errors.error_flag = false;
-  if (trace_on) {
-    WriteTrace(" << debug: ");
-    DebugLine("Interpreter Data Parser");
-  }
+  DebugMessage("Interpreter Data Parser");
   input.PushBuffer(text, name);
   std::string token;
   while (input.ReadToken(token)) {

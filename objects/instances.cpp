@@ -235,11 +235,7 @@ void L_InstanceRef(Interpreter& in) {
 }
 
 void ResolveClassData(Interpreter& in, DataDescription* member) {
-  if (in.trace_on) {
-    in.WriteTrace(" Resolve Class data ");
-    in.WriteTrace(member->name);
-    in.TraceTail(TailKind::kFull);
-  }
+  if (in.trace_on) in.TraceEntered(Traced::kClassData, member->name);
   Cell address = in.PopData();
   ClassDescription& owner = *member->owner;
   {
@@ -265,11 +261,7 @@ void ResolveClassData(Interpreter& in, DataDescription* member) {
     }
     in.PushData(result);
   }
-  if (in.trace_on) {
-    in.WriteTrace(" ---Exited Resolve class Data ");
-    in.WriteTrace(member->name);
-    in.TraceTail(TailKind::kFull);
-  }
+  if (in.trace_on) in.TraceExited(Traced::kClassData, member->name);
 }
 
 bool ParseMemberName(Interpreter& in, const std::string& token) {

@@ -247,12 +247,7 @@ void ClassDescription::CallDestructors() {
 }
 
 void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force) {
-  if (in.trace_on) {
-    in.WriteTrace(" Entered method \"");
-    in.WriteTrace(method.name);
-    in.WriteTrace("\" ");
-    in.TraceTail(TailKind::kFull);
-  }
+  if (in.trace_on) in.TraceEntered(Traced::kMethod, method.name);
   Cell instance = in.PopData();
   {
     InstanceScope scope(*method.owner, instance);
@@ -263,12 +258,7 @@ void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force) {
       in.CompileMethodCall(&method);
     }
   }
-  if (in.trace_on) {
-    in.WriteTrace(" ---Exited method \"");
-    in.WriteTrace(method.name);
-    in.WriteTrace("\" ");
-    in.TraceTail(TailKind::kFull);
-  }
+  if (in.trace_on) in.TraceExited(Traced::kMethod, method.name);
 }
 
 }  // namespace forth

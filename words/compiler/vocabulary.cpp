@@ -66,11 +66,7 @@ void DotS(Interpreter& in) {
     in.message += "empty stack";
   } else {
     in.message += "Stack: ";
-    char number[16];
-    for (std::size_t i = 0; i < in.data.Size() && i < 10; ++i) {
-      std::snprintf(number, sizeof number, "%d ", in.data.At(i));
-      in.message += number;
-    }
+    AppendTopCells(in.data, in.message);
   }
   in.EmitMessage();
   in.EmitNewline();

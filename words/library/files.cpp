@@ -13,7 +13,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <string_view>
 
 #include "core/interpreter.h"
 #include "core/text_file.h"
@@ -45,23 +44,17 @@ File OpenFile(const std::string& name, const char* mode, std::size_t& length) {
   return file;
 }
 
-// A trace line with the full trace tail.
-void WriteTraceLine(Interpreter& in, std::string_view text) {
-  in.WriteTrace(text);
-  in.TraceTail(TailKind::kFull);
-}
-
 }  // namespace
 
 // ( -- ) switches tracing on.
 void TraceOn(Interpreter& in) {
   in.trace_on = true;
-  WriteTraceLine(in, " \n----------TRACE-TURNED_ON----------\n ");
+  in.TraceLine(" \n----------TRACE-TURNED_ON----------\n ");
 }
 
 // ( -- ) switches tracing off; the banner is written even when it was off already.
 void TraceOff(Interpreter& in) {
-  WriteTraceLine(in, " \n----------DONE_TRACE----------\n ");
+  in.TraceLine(" \n----------DONE_TRACE----------\n ");
   in.trace_on = false;
 }
 
@@ -70,7 +63,7 @@ void AddTrace(Interpreter& in) {
   if (!in.trace_on) return;
   Cell s;
   if (!in.PopOperand(s)) return;
-  WriteTraceLine(in, " >>>  " + in.StringAt(s));
+  in.TraceLine(" >>>  " + in.StringAt(s));
 }
 
 // ( s -- addr ) loads the file into a new byte buffer, NUL-terminated; 0 when the file
