@@ -1,7 +1,8 @@
 // The records of the object system: a class (ClassDescription) with its data members
 // (DataDescription) and methods (MethodDescription). The operations on a class are
-// defined by concern: layout and member lookup in members.cpp, methods, inheritance and
-// the instance stacks in methods_and_inheritance.cpp.
+// defined by concern: layout in members.cpp, finding a member by name in
+// member_search.cpp, methods, inheritance and the instance stacks in
+// methods_and_inheritance.cpp.
 #pragma once
 
 #include <map>
@@ -61,6 +62,21 @@ struct MethodDescription : Word {
   ClassDescription* owner = nullptr;
 };
 
+// The two kinds of member that a class finds by name.
+enum class MemberKind { kData, kMethod };
+// Where a search by name starts: at the class's own members, or at its base parts.
+enum class SearchFrom { kOwn, kBases };
+
+// What a search by name found: the member of the kind searched, or nothing.
+struct FoundMember {
+  DataDescription* data = nullptr;
+  MethodDescription* method = nullptr;
+
+  bool Found() const { return data != nullptr || method != nullptr; }
+  const void* Member() const { return data ? static_cast<const void*>(data) : method; }
+  const std::string& Name() const { return data ? data->name : method->name; }
+};
+
 class ClassDescription {
  public:
   // A new class: open, in the private section, without members.
@@ -82,19 +98,29 @@ class ClassDescription {
   // Adds a copy of member with the current section's access; false when a data member
   // of that name exists here or in an inherited class.
   bool AddData(DataDescription member);
-  // The data member of that name, own first, then inherited; nullptr when none.
-  DataDescription* DataDesc(const std::string& member_name);
   // Fixes the offsets of the own members in declaration order and the instance size.
   void LayOut();
+
+  // ---- Finding members by name (member_search.cpp).
+  // The member of that kind and name: the class's own (unless the search is from the
+  // bases), else the one found in the base parts, each searched the same way, in the
+  // order they were inherited. Two or more hits among the bases are reported as
+  // ambiguous, and the first is taken. Nothing found: an empty result.
+  FoundMember FindMember(MemberKind kind, const std::string& member_name, SearchFrom from);
+  // The data member (method) of that name, own first, then inherited; nullptr when none.
+  DataDescription* DataDesc(const std::string& member_name) {
+    return FindMember(MemberKind::kData, member_name, SearchFrom::kOwn).data;
+  }
+  MethodDescription* MethodDesc(const std::string& method_name) {
+    return FindMember(MemberKind::kMethod, method_name, SearchFrom::kOwn).method;
+  }
 
   // ---- Methods and inheritance (methods_and_inheritance.cpp).
   // Stores a finished method unless one of that name exists (then it is dropped).
   void AddMethod(MethodDescription&& method);
-  // The method of that name, own first, then inherited; nullptr when none.
-  MethodDescription* MethodDesc(const std::string& method_name);
+  // The registered class of that name, found as the registry finds it (with its trace
+  // line); the copy of a base is registered under the name of its part.
   ClassDescription* InheritedClassDescription(const std::string& class_name);
-  DataDescription* InheritedClassData(const std::string& member_name);
-  MethodDescription* InheritedClassMethod(const std::string& method_name);
   // Embeds a copy of the base class base_name (the work of `:=`) with the access value.
   void Inherit(const std::string& base_name, UCell access);
   // Pushes (pops) the address of every base part of the instance at address on the
@@ -123,6 +149,8 @@ class ClassDescription {
   Cell handle = 0;
 
  private:
+  // The own member of that kind and name, without a trace.
+  FoundMember OwnMember(MemberKind kind, const std::string& member_name);
   void RenameInherited(const std::string& base_name, const std::string& new_name);
   void RenameMethod(const std::string& old_key, const std::string& new_key);
 };

@@ -1,9 +1,7 @@
-// Data members: building a member, adding it to a class, finding it by name, and the
-// layout of an instance. The inherited part of the searches is in
-// methods_and_inheritance.cpp.
+// Data members: building a member, adding it to a class, and the layout of an instance.
+// Finding one by name is in member_search.cpp.
 #include "core/interpreter.h"
 #include "objects/class_description.h"
-#include "objects/class_registry.h"
 #include "objects/object_trace.h"
 
 namespace forth {
@@ -26,25 +24,15 @@ DataDescription::DataDescription(std::string member_name, Cell element_bytes, Cl
 bool ClassDescription::AddData(DataDescription member) {
   member.flags = (member.flags & ~kAccessMask) | SectionAccess();
   if (member.IsObject()) Trace(*interpreter, "adding class in AddData");
-  if (data.count(member.name) != 0 || InheritedClassData(member.name) != nullptr) return false;
+  if (data.count(member.name) != 0 || FindMember(MemberKind::kData, member.name, SearchFrom::kBases).Found()) {
+    return false;
+  }
   std::string key = member.name;
   Cell bytes = member.total_size;
   data.emplace(key, std::move(member));
   data_order.push_back(key);
   next_offset = static_cast<Cell>(static_cast<UCell>(next_offset) + static_cast<UCell>(bytes));
   return true;
-}
-
-DataDescription* ClassDescription::DataDesc(const std::string& member_name) {
-  Interpreter& in = *interpreter;
-  Trace(in, "%s data search for %s", name.c_str(), member_name.c_str());
-  auto it = data.find(member_name);
-  if (it == data.end()) return InheritedClassData(member_name);
-  if (in.trace_on) {
-    Trace(in, "%s found object %s in ClassDescription::DataDesc() as %lx", name.c_str(), member_name.c_str(),
-          Hex(Registry(in).TraceHandle(&it->second)));
-  }
-  return &it->second;
 }
 
 // The layout of an instance: the own members one after another in declaration order,

@@ -1,7 +1,6 @@
-// Methods and inheritance: finding a method, the searches that fall back from a class to
-// the copies of its bases, `:=` embedding such a copy, the stacks of current instances
-// that give each base part its address, constructors and destructors, and running a
-// method on an instance.
+// Methods and inheritance: adding a method, `:=` embedding the copy of a base, the stacks
+// of current instances that give each base part its address, constructors and
+// destructors, and running a method on an instance.
 #include <unordered_set>
 
 #include "core/interpreter.h"
@@ -12,9 +11,6 @@
 namespace forth {
 
 namespace {
-
-// An inherited search stops after this many hits.
-constexpr int kMaxHits = 5;
 
 // Whether a walk down the base parts named by names reaches target. Inheritance keeps
 // this graph free of cycles; a cycle would make every search through base parts endless.
@@ -38,68 +34,6 @@ bool Reaches(ClassDescriptions& registry, const std::vector<std::string>& names,
 
 ClassDescription* ClassDescription::InheritedClassDescription(const std::string& class_name) {
   return Registry(*interpreter).Find(class_name);
-}
-
-MethodDescription* ClassDescription::MethodDesc(const std::string& method_name) {
-  Interpreter& in = *interpreter;
-  Trace(in, "%s method search for %s", name.c_str(), method_name.c_str());
-  auto it = methods.find(method_name);
-  if (it == methods.end()) return InheritedClassMethod(method_name);
-  if (in.trace_on) {
-    Trace(in, "%s found method %s in ClassDescription::MethodDesc() as %lx", name.c_str(), method_name.c_str(),
-          Hex(Registry(in).TraceHandle(&it->second)));
-  }
-  return &it->second;
-}
-
-DataDescription* ClassDescription::InheritedClassData(const std::string& member_name) {
-  Interpreter& in = *interpreter;
-  DataDescription* hits[kMaxHits];
-  int count = 0;
-  for (const std::string& part_name : inherited_order) {
-    ClassDescription* part = InheritedClassDescription(part_name);
-    if (part == nullptr) {
-      Trace(in, "NULL from InheritedClassDescription(inherited_order[ii])");
-      continue;
-    }
-    Trace(in, "%s found inherited cd %s at %lx in InheritedClassData() (search for %s)", name.c_str(),
-          part->name.c_str(), Hex(part->handle), member_name.c_str());
-    DataDescription* found = part->DataDesc(member_name);
-    if (found == nullptr) continue;
-    hits[count++] = found;
-    Trace(in, "%s Found data in inherited %s", name.c_str(), found->name.c_str());
-    if (count == kMaxHits) break;
-  }
-  if (count > 1) {
-    Trace(in, "%s found ambiuguious names %s", name.c_str(), member_name.c_str());
-    in.ReportError(kAmbiguousMember, member_name);
-  }
-  return count > 0 ? hits[0] : nullptr;
-}
-
-MethodDescription* ClassDescription::InheritedClassMethod(const std::string& method_name) {
-  Interpreter& in = *interpreter;
-  MethodDescription* hits[kMaxHits];
-  int count = 0;
-  for (const std::string& part_name : inherited_order) {
-    ClassDescription* part = InheritedClassDescription(part_name);
-    if (part == nullptr) {
-      Trace(in, "NULL from InheritedClassDescription(inherited_order[ii])");
-      continue;
-    }
-    Trace(in, "found inherited cd %s %lx in InheritedClassMethod() (search for %s)", part->name.c_str(),
-          Hex(part->handle), method_name.c_str());
-    MethodDescription* found = part->MethodDesc(method_name);
-    if (found == nullptr) continue;
-    hits[count++] = found;
-    Trace(in, "Found method in inherited %s", found->name.c_str());
-    if (count == kMaxHits) break;
-  }
-  if (count > 1) {
-    Trace(in, "ambiuguious method name %s", method_name.c_str());
-    in.ReportError(kAmbiguousMember, method_name);
-  }
-  return count > 0 ? hits[0] : nullptr;
 }
 
 void ClassDescription::AddMethod(MethodDescription&& method) {
