@@ -281,6 +281,7 @@ class Interpreter {
   // The pieces of a line: text as it is, and the tail that ends the line.
   void WriteTrace(std::string_view text);
   void TraceTail(TailKind kind);
+
   // ---- Interrupts. A request (Ctrl-C at the console) stops the running code before its
   // next element: the first inner loop to see it reports error 31 for the element about
   // to run, then every nested run drops its activations and return records and leaves,
