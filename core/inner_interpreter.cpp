@@ -67,7 +67,7 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
   if (trace_on) TraceWordLine(" Entered word \"", *word);
   bool immediate = word->Immediate();
   if (CompileState() && !immediate && !force) {
-    if (compiling_word_) CompileWordCall(word);
+    if (compiling_word_) CompileWordCall(*word);
     if (trace_on) TraceWordLine(" ---Exited word \"", *word);
     return false;
   }

@@ -81,6 +81,11 @@ class Interpreter {
     value = PopData();
     return present;
   }
+  // PopOperand for ( a b ): b, the top, first; true when both were present.
+  bool PopOperands(Cell& a, Cell& b) {
+    bool present = PopOperand(b);
+    return PopOperand(a) && present;
+  }
   void PushDouble(DCell value);
   DCell PopDouble();
   void PushAux(Cell value) { aux.Push(value); }
@@ -152,7 +157,7 @@ class Interpreter {
   void CompileValueSet(Cell value);
   // The element owns the string object from now on.
   void CompileString(Cell handle);
-  void CompileWordCall(Word* word) { if (word) Append(Element::Call(word)); }
+  void CompileWordCall(Word& word) { Append(Element::Call(&word)); }
   void CompileMethodCall(Word* method) { Append(Element::MethodCall(method)); }
   void CompileDataRef(DataDescription* member) { Append(Element::DataRef(member)); }
   // Adds compiling_word_ to the dictionary; there is none afterwards. Returns the
@@ -198,6 +203,24 @@ class Interpreter {
   Cell FindControlPair(Cell m1, Cell m2, int n) const;
   // The same search for m alone; the pair found is removed.
   Cell RemoveControlPair(Cell m, int n);
+  // The marker of a structure's control pairs: the execution token of its run-time word
+  // as FindWord finds it (0 when it finds none).
+  Cell MarkerOf(std::string_view run_time_word);
+  // Compiles a call to the word FindWord finds for the name (a run-time word, or a word
+  // a defining word's body calls) and returns the call's index. The root vocabulary
+  // always holds these names, so a miss is a fault of the system, reported as such.
+  Cell CompileCallTo(std::string_view name);
+
+  // ---- Branching at run time (core/branching.cpp). Run-time words branch by rewriting
+  // their caller's return record (depth 0 while a built-in runs), which the inner
+  // interpreter follows when the built-in returns.
+  // The caller continues after element target.
+  void JumpTo(Cell target);
+  // The operand of element index of word (a Literal's value, a ValueSet's cell), or
+  // kNoOperand when there is no word, no such element or no operand.
+  Cell OperandAt(Word* word, Cell index);
+  // Stores into that operand; elements without one are left alone.
+  void StoreOperandAt(Word* word, Cell index, Cell value);
   // A copy of an element that owns copies of what the original owns (its string, its
   // storage cell).
   Element CopyElement(const Element& element);

@@ -276,10 +276,9 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   ClassDescription* cd = Registry(in).CompilingWhat();
   if (!in.CompileState() || cd == nullptr || !(cd->flags & kMethodOpen)) return false;
   // Inside its own methods a class reaches every member, whatever its access.
-  Word* this_word = in.dictionary.FindWord("this");
   if (MethodDescription* method = cd->MethodDesc(token)) {
     in.CompileLiteral(cd->handle);
-    in.CompileWordCall(this_word);
+    in.CompileCallTo("this");
     in.CompileMethodCall(method);
     return true;
   }
@@ -287,7 +286,7 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   if (member == nullptr) return false;
   Trace(in, "Found data object in method %s, (Language parse)", member->name.c_str());
   in.CompileLiteral(cd->handle);
-  in.CompileWordCall(this_word);
+  in.CompileCallTo("this");
   in.CompileDataRef(member);
   if (member->IsObject()) {
     Trace(in, "Class object found (Language parse)");

@@ -68,7 +68,7 @@ TEST(Interpreter, ListingShowsEveryKindOfElement) {
   in.CompileLiteral(-7);
   in.CompileValueSet(12);
   in.CompileString(in.handles.NewString("hello world"));
-  in.CompileWordCall(in.dictionary.FindWord("dup"));
+  in.CompileCallTo("dup");
   Word* w = in.FinishWord();
   std::string text;
   AppendListing(in, *w, text);
