@@ -1,6 +1,5 @@
 // Building words: the word being compiled (compiling_word_) and the operations that append to it, copying and
 // releasing what elements own, and adding finished words to the dictionary.
-#include "core/fault.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -100,18 +99,6 @@ Cell Interpreter::RemoveControlPair(Cell m, int n) {
   aux.Erase(static_cast<std::size_t>(depth) + 1);
   aux.Erase(static_cast<std::size_t>(depth));
   return value;
-}
-
-Cell Interpreter::MarkerOf(std::string_view run_time_word) {
-  Word* word = dictionary.FindWord(run_time_word);
-  return word ? XtOf(*word) : 0;
-}
-
-Cell Interpreter::CompileCallTo(std::string_view name) {
-  Word* word = dictionary.FindWord(name);
-  if (word == nullptr) throw Fault("The word " + std::string(name) + " is missing from the dictionary");
-  CompileWordCall(*word);
-  return LastElementIndex();
 }
 
 bool Interpreter::ReadName(std::string& name) {

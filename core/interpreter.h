@@ -25,6 +25,7 @@
 #include "core/memory.h"
 #include "core/object_hooks.h"
 #include "core/return_record.h"
+#include "core/run_time_words.h"
 #include "core/stacks.h"
 #include "core/word.h"
 
@@ -203,13 +204,13 @@ class Interpreter {
   Cell FindControlPair(Cell m1, Cell m2, int n) const;
   // The same search for m alone; the pair found is removed.
   Cell RemoveControlPair(Cell m, int n);
-  // The marker of a structure's control pairs: the execution token of its run-time word
-  // as FindWord finds it (0 when it finds none).
-  Cell MarkerOf(std::string_view run_time_word);
-  // Compiles a call to the word FindWord finds for the name (a run-time word, or a word
-  // a defining word's body calls) and returns the call's index. The root vocabulary
-  // always holds these names, so a miss is a fault of the system, reported as such.
-  Cell CompileCallTo(std::string_view name);
+  // The marker of a structure's control pairs: the execution token of its run-time word.
+  Cell MarkerOf(Word* run_time_word) { return XtOf(*run_time_word); }
+  // Compiles a call to a run-time word (one of run_time) and returns the call's index.
+  Cell CompileRunTime(Word* run_time_word) {
+    CompileWordCall(*run_time_word);
+    return LastElementIndex();
+  }
 
   // ---- Branching at run time (core/branching.cpp). Run-time words branch by rewriting
   // their caller's return record (depth 0 while a built-in runs), which the inner
@@ -334,6 +335,7 @@ class Interpreter {
   // its name from it (every defining word refuses a name that Lookup finds, and "forth"
   // never leaves the search order), so it is looked up once.
   Word* nop_word = nullptr;
+  RunTimeWords run_time;
   int underflow_count = 0;
 
  protected:

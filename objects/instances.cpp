@@ -278,7 +278,7 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   // Inside its own methods a class reaches every member, whatever its access.
   if (MethodDescription* method = cd->MethodDesc(token)) {
     in.CompileLiteral(cd->handle);
-    in.CompileCallTo("this");
+    in.CompileRunTime(in.run_time.this_word);
     in.CompileMethodCall(method);
     return true;
   }
@@ -286,7 +286,7 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   if (member == nullptr) return false;
   Trace(in, "Found data object in method %s, (Language parse)", member->name.c_str());
   in.CompileLiteral(cd->handle);
-  in.CompileCallTo("this");
+  in.CompileRunTime(in.run_time.this_word);
   in.CompileDataRef(member);
   if (member->IsObject()) {
     Trace(in, "Class object found (Language parse)");

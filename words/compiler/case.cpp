@@ -22,9 +22,9 @@ void Case(Interpreter& in) {
     return;
   }
   in.CompileLiteral(0);
-  Cell c = in.CompileCallTo("runcase");
+  Cell c = in.CompileRunTime(in.run_time.runcase);
   in.PushAux(c);
-  in.PushAux(in.MarkerOf("runcase"));
+  in.PushAux(in.MarkerOf(in.run_time.runcase));
 }
 
 // ( selector value T -- ) a match consumes both and runs the clause; otherwise the
@@ -45,9 +45,9 @@ void Of(Interpreter& in) {
     return;
   }
   in.CompileLiteral(0);
-  Cell o = in.CompileCallTo("runof");
+  Cell o = in.CompileRunTime(in.run_time.runof);
   in.PushAux(o);
-  in.PushAux(in.MarkerOf("runof"));
+  in.PushAux(in.MarkerOf(in.run_time.runof));
 }
 
 // ( c-1 -- ) continues after the element that the case Literal names (the runendcase).
@@ -70,7 +70,7 @@ void Endof(Interpreter& in) {
   in.PushAux(c);
   in.PushAux(marker);
   in.CompileLiteral(WrapAdd(c, -1));
-  Cell e = in.CompileCallTo("runendof");
+  Cell e = in.CompileRunTime(in.run_time.runendof);
   Cell of_literal = WrapAdd(o, -1);
   if (of_literal >= 0) in.Patch(of_literal, e);
 }
@@ -80,7 +80,7 @@ void Endcase(Interpreter& in) {
   if (!in.CompileState()) return;
   in.PopAux();
   Cell c = in.PopAux();
-  Cell z = in.CompileCallTo("runendcase");
+  Cell z = in.CompileRunTime(in.run_time.runendcase);
   Cell case_literal = WrapAdd(c, -1);
   if (case_literal >= 0) in.Patch(case_literal, z);
 }

@@ -32,11 +32,11 @@ void If(Interpreter& in) {
   }
   in.CompileLiteral(-1);
   in.CompileLiteral(-1);
-  Cell i = in.CompileCallTo("runif");
+  Cell i = in.CompileRunTime(in.run_time.runif);
   in.PushAux(i);
-  in.PushAux(in.MarkerOf("runif"));
+  in.PushAux(in.MarkerOf(in.run_time.runif));
   in.PushAux(-1);
-  in.PushAux(in.MarkerOf("runelse"));
+  in.PushAux(in.MarkerOf(in.run_time.runelse));
 }
 
 // ( T -- ) continues after element T.
@@ -53,12 +53,12 @@ void Else(Interpreter& in) {
   in.PopAux();
   Cell i = in.PopAux();
   in.PushAux(i);
-  in.PushAux(in.MarkerOf("runif"));
+  in.PushAux(in.MarkerOf(in.run_time.runif));
   in.CompileLiteral(-1);
-  Cell j = in.CompileCallTo("runelse");
+  Cell j = in.CompileRunTime(in.run_time.runelse);
   in.Patch(WrapAdd(i, -2), j);
   in.PushAux(j);
-  in.PushAux(in.MarkerOf("runelse"));
+  in.PushAux(in.MarkerOf(in.run_time.runelse));
 }
 
 // ( -- ) compiles runthen and points the `if` (X) and the `else` (Z), if any, at it.
@@ -68,7 +68,7 @@ void Then(Interpreter& in) {
   Cell else_literal = WrapAdd(in.PopAux(), -1);
   in.PopAux();
   Cell if_literal = WrapAdd(in.PopAux(), -1);
-  Cell k = in.CompileCallTo("runthen");
+  Cell k = in.CompileRunTime(in.run_time.runthen);
   if (if_literal >= 0) in.Patch(if_literal, k);
   // Without `else` the top pair holds -1, which names no Literal.
   if (else_literal > 1) in.Patch(else_literal, k);
@@ -77,9 +77,9 @@ void Then(Interpreter& in) {
 // ( -- ) compiles runbegin, the target of the loop's backward branches.
 void Begin(Interpreter& in) {
   if (!in.CompileState()) return;
-  Cell b = in.CompileCallTo("runbegin");
+  Cell b = in.CompileRunTime(in.run_time.runbegin);
   in.PushAux(b);
-  in.PushAux(in.MarkerOf("runbegin"));
+  in.PushAux(in.MarkerOf(in.run_time.runbegin));
 }
 
 // ( flag T -- ) a false flag continues after element T.
@@ -110,7 +110,7 @@ void Until(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  in.CompileCallTo("rununtil");
+  in.CompileRunTime(in.run_time.rununtil);
 }
 
 // ( -- ) compiles Literal(placeholder) runwhile; `repeat` points the placeholder at
@@ -126,9 +126,9 @@ void While(Interpreter& in) {
   in.PushAux(marker);
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  Cell w = in.CompileCallTo("runwhile");
+  Cell w = in.CompileRunTime(in.run_time.runwhile);
   in.PushAux(w);
-  in.PushAux(in.MarkerOf("runwhile"));
+  in.PushAux(in.MarkerOf(in.run_time.runwhile));
 }
 
 // ( -- ) compiles Literal(b) runrepeat, the branch back to the `begin`.
@@ -143,7 +143,7 @@ void Repeat(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  Cell r = in.CompileCallTo("runrepeat");
+  Cell r = in.CompileRunTime(in.run_time.runrepeat);
   Cell while_literal = WrapAdd(w, -1);
   if (while_literal >= 0) in.Patch(while_literal, r);
 }
@@ -158,7 +158,7 @@ void Again(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  in.CompileCallTo("runagain");
+  in.CompileRunTime(in.run_time.runagain);
 }
 
 }  // namespace forth::words

@@ -109,7 +109,7 @@ void Does(Interpreter& in) {
     return;
   }
   in.CompileLiteral(in.LastElementIndex());
-  in.CompileCallTo("rundoes>");
+  in.CompileRunTime(in.run_time.rundoes);
 }
 
 // ( -- ) marks the word added last as immediate.

@@ -44,21 +44,16 @@ void Exit(Interpreter& in) {
     RunExit(in);
     return;
   }
-  if (Word* unloop = in.dictionary.FindWord("rununloop")) in.RemoveControlPair(in.XtOf(*unloop), 1);
-  in.CompileCallTo("runexit");
+  in.RemoveControlPair(in.MarkerOf(in.run_time.rununloop), 1);
+  in.CompileRunTime(in.run_time.runexit);
 }
 
 // ( -- ) unwinds the return stack to the nearest record of nop.
 void Quit(Interpreter& in) {
-  Word* nop = in.dictionary.FindWord("nop");
-  if (nop == nullptr) {
-    in.PushReturn({nullptr, 0});
-    return;
-  }
   ReturnRecord record;
   do {
     record = in.PopReturn();
-  } while (record.word != nop);
+  } while (record.word != in.nop_word);
   in.PushReturn(record);
 }
 

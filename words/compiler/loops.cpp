@@ -55,18 +55,18 @@ bool EnterLoop(Interpreter& in, Cell& end) {
 }
 
 // `do` and `?do` compiling: Literal(0) ValueSet ValueSet and the entry call.
-void CompileEntry(Interpreter& in, std::string_view run_time_word) {
+void CompileEntry(Interpreter& in, Word* run_time_word) {
   in.CompileLiteral(0);
   in.CompileValueSet(kLoopIdle);
   in.CompileValueSet(kLoopIdle);
-  Cell d = in.CompileCallTo(run_time_word);
+  Cell d = in.CompileRunTime(run_time_word);
   in.PushAux(d);
   in.PushAux(in.MarkerOf(run_time_word));
 }
 
 // `loop` and `+loop` compiling: Literal(d) and the end test, whose index the entry's
 // Literal receives.
-void CompileEnd(Interpreter& in, std::string_view run_time_word) {
+void CompileEnd(Interpreter& in, Word* run_time_word) {
   in.PopAux();
   Cell d = in.PopAux();
   if (d < 3) {
@@ -74,24 +74,24 @@ void CompileEnd(Interpreter& in, std::string_view run_time_word) {
     return;
   }
   in.CompileLiteral(d);
-  Cell e = in.CompileCallTo(run_time_word);
+  Cell e = in.CompileRunTime(run_time_word);
   in.Patch(WrapAdd(d, -3), e);
 }
 
 // The entry index of the n-th enclosing `do` or `?do`, or -1.
 Cell EnclosingLoop(Interpreter& in, int n) {
-  return in.FindControlPair(in.MarkerOf("?rundo"), in.MarkerOf("rundo"), n);
+  return in.FindControlPair(in.MarkerOf(in.run_time.question_rundo), in.MarkerOf(in.run_time.rundo), n);
 }
 
 // `i` and `j` compiling: the index of the n-th enclosing loop.
-void CompileIndex(Interpreter& in, int n, std::string_view run_time_word) {
+void CompileIndex(Interpreter& in, int n, Word* run_time_word) {
   Cell d = EnclosingLoop(in, n);
-  if (d < 3 || !in.dictionary.FindWord("rundo") || !in.dictionary.FindWord("?rundo")) {
+  if (d < 3) {
     in.ReportErrorCtx(kLoopWithoutDo);
     return;
   }
   in.CompileLiteral(d);
-  in.CompileCallTo(run_time_word);
+  in.CompileRunTime(run_time_word);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void Do(Interpreter& in) {
     RunDo(in);
     return;
   }
-  CompileEntry(in, "rundo");
+  CompileEntry(in, in.run_time.rundo);
 }
 
 // ( limit start e limit-cell index-cell -- ) as rundo; with start = limit the body is
@@ -124,7 +124,7 @@ void QuestionDo(Interpreter& in) {
     QuestionRunDo(in);
     return;
   }
-  CompileEntry(in, "?rundo");
+  CompileEntry(in, in.run_time.question_rundo);
 }
 
 // ( d -- ) adds 1 to the index and runs the body again while it is below the limit.
@@ -145,7 +145,7 @@ void Loop(Interpreter& in) {
     RunLoop(in);
     return;
   }
-  CompileEnd(in, "runloop");
+  CompileEnd(in, in.run_time.runloop);
 }
 
 // ( n d -- ) adds n to the index; the loop ends when the index crosses the limit. An
@@ -175,7 +175,7 @@ void PlusLoop(Interpreter& in) {
     PlusRunLoop(in);
     return;
   }
-  CompileEnd(in, "+runloop");
+  CompileEnd(in, in.run_time.plus_runloop);
 }
 
 // ( d -- index ) the index cell of the loop entered at d.
@@ -190,7 +190,7 @@ void LoopI(Interpreter& in) {
     RunI(in);
     return;
   }
-  CompileIndex(in, 1, "runi");
+  CompileIndex(in, 1, in.run_time.runi);
 }
 
 // ( -- ) the index of the loop around the innermost one.
@@ -199,7 +199,7 @@ void LoopJ(Interpreter& in) {
     RunI(in);
     return;
   }
-  CompileIndex(in, 2, "runj");
+  CompileIndex(in, 2, in.run_time.runj);
 }
 
 // ( d -- ) sets the index to the limit and continues at the end test, which ends the
@@ -223,7 +223,7 @@ void Leave(Interpreter& in) {
     return;
   }
   in.CompileLiteral(d);
-  in.CompileCallTo("runleave");
+  in.CompileRunTime(in.run_time.runleave);
 }
 
 // ( d -- ) makes the loop idle without branching, so an `exit` after it leaves the loop
@@ -240,7 +240,7 @@ void Unloop(Interpreter& in) {
     RunUnloop(in);
     return;
   }
-  Cell marker = in.MarkerOf("rununloop");
+  Cell marker = in.MarkerOf(in.run_time.rununloop);
   Cell n = in.RemoveControlPair(marker, 1);
   if (n == -1) n = 1;
   Cell d = EnclosingLoop(in, n);
@@ -249,7 +249,7 @@ void Unloop(Interpreter& in) {
     return;
   }
   in.CompileLiteral(d);
-  in.CompileCallTo("rununloop");
+  in.CompileRunTime(in.run_time.rununloop);
   in.PushAux(WrapAdd(n, 1));
   in.PushAux(marker);
 }

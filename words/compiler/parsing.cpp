@@ -85,7 +85,7 @@ void DotQuote(Interpreter& in) {
     return;
   }
   in.CompileString(in.handles.NewString(std::move(text)));
-  in.CompileCallTo("printstring");
+  in.CompileRunTime(in.run_time.printstring);
 }
 
 namespace {

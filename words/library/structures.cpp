@@ -44,11 +44,11 @@ void CloseField(Interpreter& in, const std::string& name, Word* structure, Field
   in.BeginWord(name);
   if (shape == FieldShape::kArray) {
     in.CompileLiteral(static_cast<Cell>(element_size));
-    in.CompileCallTo("*");
+    in.CompileRunTime(in.run_time.star);
   }
   in.CompileLiteral(offset);
-  in.CompileCallTo("+");
-  if (shape == FieldShape::kArray) in.CompileCallTo("+");
+  in.CompileRunTime(in.run_time.plus);
+  if (shape == FieldShape::kArray) in.CompileRunTime(in.run_time.plus);
   in.FinishWord();
   size.value = Wrap(U(offset) + element_size * count);
   Word::CodeChanged();
