@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/cell_arithmetic.h"
 #include "core/fast_code.h"
 #include "core/forth_interpreter.h"
 #include "core/interpreter.h"
@@ -279,7 +280,7 @@ struct Compiler {
         }
         return false;
       case InlineOp::kRunI: {
-        Cell* cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 1));
+        Cell* cell = LoopCell(WrapSub(v, 1));
         if (cell == nullptr) return false;
         op.a.cell = cell;
         Set(op, InlineAt(k + 2) == InlineOp::kPlus ? Op::kLoopIndexPlus : Op::kLoopIndex,
@@ -288,8 +289,8 @@ struct Compiler {
       }
       case InlineOp::kRunLoop:
       case InlineOp::kPlusRunLoop: {
-        Cell* index_cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 1));
-        Cell* limit_cell = LoopCell(static_cast<Cell>(static_cast<UCell>(v) - 2));
+        Cell* index_cell = LoopCell(WrapSub(v, 1));
+        Cell* limit_cell = LoopCell(WrapSub(v, 2));
         const FastOp* target = Target(v);
         if (!index_cell || !limit_cell || !target) return false;
         op.a.cell = index_cell;

@@ -14,15 +14,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/cell_arithmetic.h"
 #include "core/fast_code.h"
 #include "core/interpreter.h"
 
 namespace forth {
 
 namespace {
-
-inline Cell Wrap(UCell value) { return static_cast<Cell>(value); }
-inline UCell U(Cell value) { return static_cast<UCell>(value); }
 
 // The engine's nesting, so that stale code is freed only when no run can point into it.
 struct DepthGuard {

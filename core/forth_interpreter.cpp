@@ -7,6 +7,7 @@ ForthInterpreter::ForthInterpreter() {
   OpenOutput("InterpOut.txt");
   InstallBuiltIns(*this);
   nop_word = dictionary.FindWord("nop");
+  run_time = FindRunTimeWords(dictionary);
   PushReturn({nop_word, 0});
 }
 

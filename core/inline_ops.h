@@ -8,14 +8,12 @@
 
 #include <climits>
 
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 
 namespace forth {
 
 namespace inline_ops {
-
-inline Cell Wrap(UCell value) { return static_cast<Cell>(value); }
-inline UCell U(Cell value) { return static_cast<UCell>(value); }
 
 // The storage of element index of word when it is a ValueSet (a loop cell), or nullptr.
 inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {

@@ -67,7 +67,7 @@ bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
   if (trace_on) TraceEntered(Traced::kWord, word->name);
   bool immediate = word->Immediate();
   if (CompileState() && !immediate && !force) {
-    if (compiling_word_) CompileWordCall(word);
+    if (compiling_word_) CompileWordCall(*word);
     if (trace_on) TraceExited(Traced::kWord, word->name);
     return false;
   }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/cell_arithmetic.h"
+
 namespace forth {
 
 Interpreter::Interpreter() {
@@ -43,9 +45,8 @@ Cell Interpreter::MissingData() {
 }
 
 void Interpreter::PushDouble(DCell value) {
-  UDCell bits = static_cast<UDCell>(value);
-  PushData(static_cast<Cell>(static_cast<UCell>(bits)));
-  PushData(static_cast<Cell>(static_cast<UCell>(bits >> 32)));
+  PushData(LowCell(value));
+  PushData(LowCell(static_cast<DCell>(static_cast<UDCell>(value) >> 32)));
 }
 
 DCell Interpreter::PopDouble() {

@@ -25,6 +25,7 @@
 #include "core/memory.h"
 #include "core/object_hooks.h"
 #include "core/return_record.h"
+#include "core/run_time_words.h"
 #include "core/stacks.h"
 #include "core/tracer.h"
 #include "core/word.h"
@@ -77,6 +78,11 @@ class Interpreter {
     bool present = !data.Empty();
     value = PopData();
     return present;
+  }
+  // PopOperand for ( a b ): b, the top, first; true when both were present.
+  bool PopOperands(Cell& a, Cell& b) {
+    bool present = PopOperand(b);
+    return PopOperand(a) && present;
   }
   void PushDouble(DCell value);
   DCell PopDouble();
@@ -149,7 +155,7 @@ class Interpreter {
   void CompileValueSet(Cell value);
   // The element owns the string object from now on.
   void CompileString(Cell handle);
-  void CompileWordCall(Word* word) { if (word) Append(Element::Call(word)); }
+  void CompileWordCall(Word& word) { Append(Element::Call(&word)); }
   void CompileMethodCall(Word* method) { Append(Element::MethodCall(method)); }
   void CompileDataRef(DataDescription* member) { Append(Element::DataRef(member)); }
   // Adds compiling_word_ to the dictionary; there is none afterwards. Returns the
@@ -195,6 +201,24 @@ class Interpreter {
   Cell FindControlPair(Cell m1, Cell m2, int n) const;
   // The same search for m alone; the pair found is removed.
   Cell RemoveControlPair(Cell m, int n);
+  // The marker of a structure's control pairs: the execution token of its run-time word.
+  Cell MarkerOf(Word* run_time_word) { return XtOf(*run_time_word); }
+  // Compiles a call to a run-time word (one of run_time) and returns the call's index.
+  Cell CompileRunTime(Word* run_time_word) {
+    CompileWordCall(*run_time_word);
+    return LastElementIndex();
+  }
+
+  // ---- Branching at run time (core/branching.cpp). Run-time words branch by rewriting
+  // their caller's return record (depth 0 while a built-in runs), which the inner
+  // interpreter follows when the built-in returns.
+  // The caller continues after element target.
+  void JumpTo(Cell target);
+  // The operand of element index of word (a Literal's value, a ValueSet's cell), or
+  // kNoOperand when there is no word, no such element or no operand.
+  Cell OperandAt(Word* word, Cell index);
+  // Stores into that operand; elements without one are left alone.
+  void StoreOperandAt(Word* word, Cell index, Cell value);
   // A copy of an element that owns copies of what the original owns (its string, its
   // storage cell).
   Element CopyElement(const Element& element);
@@ -320,6 +344,7 @@ class Interpreter {
   // its name from it (every defining word refuses a name that Lookup finds, and "forth"
   // never leaves the search order), so it is looked up once.
   Word* nop_word = nullptr;
+  RunTimeWords run_time;
   int underflow_count = 0;
 
  protected:

@@ -10,22 +10,33 @@
 #include "objects/object_system.h"
 #include "words/compiler/arithmetic.h"
 #include "words/compiler/case.h"
+#include "words/compiler/compile_time.h"
 #include "words/compiler/control.h"
+#include "words/compiler/data_stack.h"
 #include "words/compiler/defining.h"
+#include "words/compiler/dictionary_words.h"
+#include "words/compiler/double_arithmetic.h"
+#include "words/compiler/execution.h"
 #include "words/compiler/loops.h"
+#include "words/compiler/number_base.h"
 #include "words/compiler/output.h"
-#include "words/compiler/vocabulary.h"
+#include "words/compiler/parsing.h"
+#include "words/library/aux_stack.h"
 #include "words/library/files.h"
 #include "words/library/floats.h"
 #include "words/library/logic.h"
 #include "words/library/memory.h"
-#include "words/library/stack_words.h"
+#include "words/library/return_stack.h"
 #include "words/library/strings.h"
 #include "words/library/structures.h"
+#include "words/library/time_and_date.h"
+#include "words/library/trace_words.h"
 
 namespace forth {
 
 namespace {
+
+using namespace words;  // the handlers
 
 constexpr bool I = true;   // immediate
 constexpr bool N = false;  // not immediate

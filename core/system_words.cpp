@@ -3,10 +3,10 @@
 
 #include "core/interpreter.h"
 
-namespace forth {
+namespace forth::words {
 
 void Nop(Interpreter&) {}
 
 void Bye(Interpreter& in) { in.EndProgram(0); }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -3,7 +3,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- ) does nothing; its word also marks data records on the return stack.
 void Nop(Interpreter&);
@@ -11,4 +11,4 @@ void Nop(Interpreter&);
 // files; where the host lets the program go on, it does nothing more.
 void Bye(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

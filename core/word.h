@@ -47,6 +47,8 @@ static_assert(sizeof(Element) == 16, "elements stay small: they are the inner in
 
 inline constexpr std::uint32_t kImmediateFlag = 1;
 
+// What run-time words read from an element of their caller that holds no operand.
+inline constexpr Cell kNoOperand = 1001;
 // The value both cells of a counted loop hold while the loop is idle.
 inline constexpr Cell kLoopIdle = 1234567;
 // Whether +loop runs its body again: the index moved from index to next without crossing

@@ -268,10 +268,9 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   ClassDescription* cd = Registry(in).CompilingWhat();
   if (!in.CompileState() || cd == nullptr || !(cd->flags & kMethodOpen)) return false;
   // Inside its own methods a class reaches every member, whatever its access.
-  Word* this_word = in.dictionary.FindWord("this");
   if (MethodDescription* method = cd->MethodDesc(token)) {
     in.CompileLiteral(cd->handle);
-    in.CompileWordCall(this_word);
+    in.CompileRunTime(in.run_time.this_word);
     in.CompileMethodCall(method);
     return true;
   }
@@ -279,7 +278,7 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   if (member == nullptr) return false;
   Trace(in, "Found data object in method %s, (Language parse)", member->name.c_str());
   in.CompileLiteral(cd->handle);
-  in.CompileWordCall(this_word);
+  in.CompileRunTime(in.run_time.this_word);
   in.CompileDataRef(member);
   if (member->IsObject()) {
     Trace(in, "Class object found (Language parse)");

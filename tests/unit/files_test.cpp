@@ -36,7 +36,7 @@ class FilesTest : public ::testing::Test {
 
   // A vocabulary with a word of the same name, as `vocabulary` makes them, made the context.
   std::int32_t MakeActiveVocabulary(const std::string& name) {
-    in_->Register(Nop, name.c_str(), false);
+    in_->Register(words::Nop, name.c_str(), false);
     std::int32_t vocabulary = in_->dictionary.AddVocabulary(name);
     in_->dictionary.Activate(vocabulary);
     return vocabulary;
@@ -57,7 +57,7 @@ TEST_F(FilesTest, ContextVocabularyGivesWayToTheFrontOfTheSearchOrder) {
   std::int32_t extra = MakeActiveVocabulary("extra");
   in_->dictionary.Activate(tools);
   in_->dictionary.current = tools;
-  in_->Register(Nop, "hammer", false);
+  in_->Register(words::Nop, "hammer", false);
   ASSERT_EQ(in_->dictionary.SearchOrder(), (std::vector<std::int32_t>{tools, extra, 0}));
 
   EXPECT_EQ(Run("release tools"), 1);

@@ -68,7 +68,7 @@ TEST(Interpreter, ListingShowsEveryKindOfElement) {
   in.CompileLiteral(-7);
   in.CompileValueSet(12);
   in.CompileString(in.handles.NewString("hello world"));
-  in.CompileWordCall(in.dictionary.FindWord("dup"));
+  in.CompileWordCall(*in.dictionary.FindWord("dup"));
   Word* w = in.FinishWord();
   std::string text;
   AppendListing(in, *w, text);
@@ -134,6 +134,15 @@ TEST(Interpreter, TheProgramEndsThroughItsHost) {
   EXPECT_EQ(second.EndStatus(), 0);
   EXPECT_EQ(underflows.errors.CurrentCode(), kReturnUnderflow);
   EXPECT_EQ(second.FileText("InterpOut.txt").find('3'), std::string::npos);
+}
+
+// The compile-time words compile calls to run-time words found once, at registration; a
+// word set without one of them stops there instead of compiling nothing later.
+TEST(Interpreter, AMissingRunTimeWordStopsRegistration) {
+  Dictionary empty;
+  EXPECT_THROW(FindRunTimeWords(empty), std::logic_error);
+  ForthInterpreter in;
+  EXPECT_EQ(in.run_time.runif, in.dictionary.FindWord("runif"));
 }
 
 }  // namespace

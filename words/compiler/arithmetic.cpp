@@ -1,18 +1,14 @@
-// Integer arithmetic and data-stack words. Single cells wrap modulo 2^32 (computed on
-// unsigned values); only `/` tests its divisor, the other divisions fault on a zero
+// Integer arithmetic on single cells: the four operations, the divisions and the mixed
+// single and double words, one-cell increments, `abs` `negate` `max` `min`. Single cells
+// wrap modulo 2^32; only `/` tests its divisor, the other divisions fault on a zero
 // divisor or an overflowing quotient (error 31) after consuming their operands.
 #include "words/compiler/arithmetic.h"
 
-#include <cstring>
+#include "core/handler_toolkit.h"
 
-#include "core/interpreter.h"
-
-namespace forth {
+namespace forth::words {
 
 namespace {
-
-Cell Wrap(UCell value) { return static_cast<Cell>(value); }
-UCell U(Cell value) { return static_cast<UCell>(value); }
 
 // Division faults are raised before dividing: a real division by zero would kill the
 // process.
@@ -24,66 +20,6 @@ void CheckDivision(DCell dividend, DCell divisor, bool single) {
 }
 
 }  // namespace
-
-// ( x -- )
-void Drop(Interpreter& in) {
-  if (in.data.Empty()) {
-    in.ReportError(kStackUnderflow, in.CurrentWordName());
-    return;
-  }
-  in.data.Pop();
-}
-
-// ( x1 x2 -- x1 x2 x1 )
-void Over(Interpreter& in) {
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x1);
-  in.PushData(x2);
-  in.PushData(x1);
-}
-
-// ( x1 x2 -- x2 x1 )
-void Swap(Interpreter& in) {
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x2);
-  in.PushData(x1);
-}
-
-// ( x -- x x )
-void Dup(Interpreter& in) {
-  Cell x = in.PopData();
-  in.PushData(x);
-  in.PushData(x);
-}
-
-// ( x -- x x ) or ( 0 -- 0 )
-void QuestionDup(Interpreter& in) {
-  Cell x = in.PopData();
-  in.PushData(x);
-  if (x != 0) in.PushData(x);
-}
-
-// ( x1 x2 x3 -- x2 x3 x1 )
-void Rot(Interpreter& in) {
-  Cell x3 = in.PopData();
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x2);
-  in.PushData(x3);
-  in.PushData(x1);
-}
-
-// ( x1 x2 x3 -- x3 x1 x2 )
-void MinusRot(Interpreter& in) {
-  Cell x3 = in.PopData();
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x3);
-  in.PushData(x1);
-  in.PushData(x2);
-}
 
 // ( a b -- a+b )
 void Plus(Interpreter& in) {
@@ -113,7 +49,7 @@ void StarSlash(Interpreter& in) {
   Cell a = in.PopData();
   DCell product = DCell{a} * DCell{b};
   CheckDivision(product, c, false);
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(product / c))));
+  in.PushData(LowCell(product / c));
 }
 
 // ( a b c -- r q )
@@ -125,8 +61,8 @@ void StarSlashMod(Interpreter& in) {
   CheckDivision(product, c, false);
   DCell quotient = product / c;
   DCell remainder = product % c;
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(remainder))));
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(quotient))));
+  in.PushData(LowCell(remainder));
+  in.PushData(LowCell(quotient));
 }
 
 // ( a b -- a/b ) truncated; a zero divisor is error 14 and pushes nothing.
@@ -159,13 +95,6 @@ void SlashMod(Interpreter& in) {
   in.PushData(quotient);
 }
 
-// ( -- a-addr )
-void BaseAddress(Interpreter& in) { in.PushData(in.BaseAddress()); }
-// ( -- )
-void Hex(Interpreter& in) { in.SetBase(16); }
-void Decimal(Interpreter& in) { in.SetBase(10); }
-void Octal(Interpreter& in) { in.SetBase(8); }
-
 // ( d n -- rem quot ) floored division.
 void FmSlashMod(Interpreter& in) {
   Cell n = in.PopData();
@@ -177,8 +106,8 @@ void FmSlashMod(Interpreter& in) {
     quotient -= 1;
     remainder += n;
   }
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(remainder))));
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(quotient))));
+  in.PushData(LowCell(remainder));
+  in.PushData(LowCell(quotient));
 }
 
 // ( d n -- rem quot ) symmetric division.
@@ -186,8 +115,8 @@ void SmSlashRem(Interpreter& in) {
   Cell n = in.PopData();
   DCell d = in.PopDouble();
   CheckDivision(d, n, false);
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(d % n))));
-  in.PushData(Wrap(static_cast<UCell>(static_cast<UDCell>(d / n))));
+  in.PushData(LowCell(d % n));
+  in.PushData(LowCell(d / n));
 }
 
 // ( n -- d )
@@ -216,78 +145,15 @@ void UmSlashMod(Interpreter& in) {
   in.PushData(Wrap(static_cast<UCell>(ud / u)));
 }
 
-// ( ud1 c-addr1 u1 -- ud2 c-addr2 u2 )
-void ToNumber(Interpreter& in) {
-  UCell length = U(in.PopData());
-  Cell address = in.PopData();
-  UDCell value = static_cast<UDCell>(in.PopDouble());
-  UDCell radix = static_cast<UDCell>(U(in.Base()));
-  UCell n = 0;
-  while (n < length) {
-    char c = static_cast<char>(in.memory.FetchByte(Wrap(U(address) + n)));
-    UDCell digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<UDCell>(c - '0');
-    } else if (c >= 'a' && c <= 'z') {
-      digit = static_cast<UDCell>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'Z') {
-      digit = static_cast<UDCell>(c - 'A' + 10);
-    } else {
-      break;
-    }
-    if (digit >= radix) break;
-    value = value * radix + digit;
-    ++n;
-  }
-  in.PushDouble(static_cast<DCell>(value));
-  in.PushData(Wrap(U(address) + n));
-  in.PushData(Wrap(length - n));
-}
+void OnePlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 1); }); }
+void OneMinus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) - 1); }); }
+void TwoPlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 2); }); }
+void TwoMinus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) - 2); }); }
+void TwoStar(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) << 1); }); }
+void TwoSlash(Interpreter& in) { Unary(in, [](Cell x) { return x >> 1; }); }
+void Abs(Interpreter& in) { Unary(in, [](Cell x) { return x < 0 ? Wrap(0u - U(x)) : x; }); }
+void Negate(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(0u - U(x)); }); }
+void Max(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x > y ? x : y; }); }
+void Min(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x < y ? x : y; }); }
 
-// ( d1 d2 -- d1+d2 )
-void DPlus(Interpreter& in) {
-  UDCell d2 = static_cast<UDCell>(in.PopDouble());
-  UDCell d1 = static_cast<UDCell>(in.PopDouble());
-  in.PushDouble(static_cast<DCell>(d1 + d2));
-}
-
-// ( d1 d2 -- d1-d2 )
-void DMinus(Interpreter& in) {
-  UDCell d2 = static_cast<UDCell>(in.PopDouble());
-  UDCell d1 = static_cast<UDCell>(in.PopDouble());
-  in.PushDouble(static_cast<DCell>(d1 - d2));
-}
-
-// ( d -- -d )
-void DNegate(Interpreter& in) { in.PushDouble(static_cast<DCell>(0 - static_cast<UDCell>(in.PopDouble()))); }
-
-// ( d -- flag ) looks at the high cell only.
-void DZeroLess(Interpreter& in) {
-  Cell high = in.PopData();
-  in.PopData();
-  in.PushData(high < 0 ? -1 : 0);
-}
-
-// ( d -- flag )
-void DZeroEquals(Interpreter& in) { in.PushData(in.PopDouble() == 0 ? -1 : 0); }
-
-// ( d -- d*2 )
-void DTwoStar(Interpreter& in) { in.PushDouble(static_cast<DCell>(static_cast<UDCell>(in.PopDouble()) << 1)); }
-
-// ( d -- d/2 ) arithmetic shift.
-void DTwoSlash(Interpreter& in) { in.PushDouble(in.PopDouble() >> 1); }
-
-// ( d1 d2 -- d3 )
-void DMax(Interpreter& in) {
-  DCell d2 = in.PopDouble();
-  DCell d1 = in.PopDouble();
-  in.PushDouble(d1 > d2 ? d1 : d2);
-}
-
-void DMin(Interpreter& in) {
-  DCell d2 = in.PopDouble();
-  DCell d1 = in.PopDouble();
-  in.PushDouble(d1 < d2 ? d1 : d2);
-}
-
-}  // namespace forth
+}  // namespace forth::words

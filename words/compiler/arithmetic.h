@@ -1,17 +1,10 @@
-// Integer arithmetic on single and double cells, the data-stack words and the number base.
+// Integer arithmetic on single cells and the mixed single and double words.
 #pragma once
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
-void Drop(Interpreter&);
-void Over(Interpreter&);
-void Swap(Interpreter&);
-void Dup(Interpreter&);
-void QuestionDup(Interpreter&);
-void Rot(Interpreter&);
-void MinusRot(Interpreter&);
 void Plus(Interpreter&);
 void Minus(Interpreter&);
 void Star(Interpreter&);
@@ -20,25 +13,21 @@ void StarSlashMod(Interpreter&);
 void Slash(Interpreter&);
 void Mod(Interpreter&);
 void SlashMod(Interpreter&);
-void BaseAddress(Interpreter&);
-void Hex(Interpreter&);
-void Decimal(Interpreter&);
-void Octal(Interpreter&);
 void FmSlashMod(Interpreter&);
 void SmSlashRem(Interpreter&);
 void SToD(Interpreter&);
 void MStar(Interpreter&);
 void UmStar(Interpreter&);
 void UmSlashMod(Interpreter&);
-void ToNumber(Interpreter&);
-void DPlus(Interpreter&);
-void DNegate(Interpreter&);
-void DZeroLess(Interpreter&);
-void DMinus(Interpreter&);
-void DZeroEquals(Interpreter&);
-void DTwoStar(Interpreter&);
-void DTwoSlash(Interpreter&);
-void DMax(Interpreter&);
-void DMin(Interpreter&);
+void OnePlus(Interpreter&);
+void OneMinus(Interpreter&);
+void TwoPlus(Interpreter&);
+void TwoMinus(Interpreter&);
+void TwoStar(Interpreter&);
+void TwoSlash(Interpreter&);
+void Abs(Interpreter&);
+void Negate(Interpreter&);
+void Max(Interpreter&);
+void Min(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

@@ -10,11 +10,10 @@
 // through the case Literal, which `endcase` patches once.
 #include "words/compiler/case.h"
 
-#include "core/interpreter.h"
-#include "words/compiler/arithmetic.h"
-#include "words/compiler/control.h"
+#include "core/handler_toolkit.h"
+#include "words/compiler/data_stack.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- ) compiles Literal(placeholder) runcase and pushes the case pair.
 void Case(Interpreter& in) {
@@ -23,9 +22,9 @@ void Case(Interpreter& in) {
     return;
   }
   in.CompileLiteral(0);
-  Cell c = CompileRunTime(in, "runcase");
+  Cell c = in.CompileRunTime(in.run_time.runcase);
   in.PushAux(c);
-  in.PushAux(MarkerOf(in, "runcase"));
+  in.PushAux(in.MarkerOf(in.run_time.runcase));
 }
 
 // ( selector value T -- ) a match consumes both and runs the clause; otherwise the
@@ -36,7 +35,7 @@ void RunOf(Interpreter& in) {
   Cell selector = in.PopData();
   if (value == selector) return;
   in.PushData(selector);
-  JumpTo(in, target);
+  in.JumpTo(target);
 }
 
 // ( -- ) compiles Literal(placeholder) runof and pushes the clause pair.
@@ -46,15 +45,15 @@ void Of(Interpreter& in) {
     return;
   }
   in.CompileLiteral(0);
-  Cell o = CompileRunTime(in, "runof");
+  Cell o = in.CompileRunTime(in.run_time.runof);
   in.PushAux(o);
-  in.PushAux(MarkerOf(in, "runof"));
+  in.PushAux(in.MarkerOf(in.run_time.runof));
 }
 
 // ( c-1 -- ) continues after the element that the case Literal names (the runendcase).
 void RunEndof(Interpreter& in) {
   Cell case_literal = in.PopData();
-  JumpTo(in, OperandAt(in, in.PeekReturn(0).word, case_literal));
+  in.JumpTo(in.OperandAt(in.PeekReturn(0).word, case_literal));
 }
 
 // ( -- ) takes the clause pair, keeps the case pair below it, compiles
@@ -70,9 +69,9 @@ void Endof(Interpreter& in) {
   Cell c = in.PopAux();
   in.PushAux(c);
   in.PushAux(marker);
-  in.CompileLiteral(Offset(c, -1));
-  Cell e = CompileRunTime(in, "runendof");
-  Cell of_literal = Offset(o, -1);
+  in.CompileLiteral(WrapAdd(c, -1));
+  Cell e = in.CompileRunTime(in.run_time.runendof);
+  Cell of_literal = WrapAdd(o, -1);
   if (of_literal >= 0) in.Patch(of_literal, e);
 }
 
@@ -81,9 +80,9 @@ void Endcase(Interpreter& in) {
   if (!in.CompileState()) return;
   in.PopAux();
   Cell c = in.PopAux();
-  Cell z = CompileRunTime(in, "runendcase");
-  Cell case_literal = Offset(c, -1);
+  Cell z = in.CompileRunTime(in.run_time.runendcase);
+  Cell case_literal = WrapAdd(c, -1);
   if (case_literal >= 0) in.Patch(case_literal, z);
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -3,7 +3,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void Case(Interpreter&);
 void RunOf(Interpreter&);
@@ -12,4 +12,4 @@ void RunEndof(Interpreter&);
 void Endof(Interpreter&);
 void Endcase(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

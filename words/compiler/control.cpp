@@ -6,43 +6,9 @@
 // record; they never jump themselves.
 #include "words/compiler/control.h"
 
-#include "core/interpreter.h"
+#include "core/handler_toolkit.h"
 
-namespace forth {
-
-Cell MarkerOf(Interpreter& in, std::string_view run_time_word) {
-  Word* word = in.dictionary.FindWord(run_time_word);
-  return word ? in.XtOf(*word) : 0;
-}
-
-Cell CompileRunTime(Interpreter& in, std::string_view run_time_word) {
-  in.CompileWordCall(in.dictionary.FindWord(run_time_word));
-  return in.LastElementIndex();
-}
-
-void JumpTo(Interpreter& in, Cell target) {
-  ReturnRecord caller = in.PeekReturn(0);
-  caller.index = target;
-  in.PokeReturn(0, caller);
-}
-
-namespace {
-
-Element* ElementAt(Word* word, Cell index) {
-  if (word == nullptr || index < 0 || static_cast<UCell>(index) >= word->elements.size()) return nullptr;
-  return &word->elements[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
-Cell OperandAt(Interpreter& in, Word* word, Cell index) {
-  Element* element = ElementAt(word, index);
-  return element ? in.OperandOf(*element, kNoOperand) : kNoOperand;
-}
-
-void StoreOperandAt(Interpreter& in, Word* word, Cell index, Cell value) {
-  if (Element* element = ElementAt(word, index)) in.SetOperand(*element, value);
-}
+namespace forth::words {
 
 // ( flag Y X -- ) a false flag branches to the false part after `else` (Y) or to `then` (X).
 void RunIf(Interpreter& in) {
@@ -51,9 +17,9 @@ void RunIf(Interpreter& in) {
   Cell flag = in.PopData();
   if (flag != 0) return;
   if (0 < y && y < x) {
-    JumpTo(in, y);
+    in.JumpTo(y);
   } else if (x > 0) {
-    JumpTo(in, x);
+    in.JumpTo(x);
   }
 }
 
@@ -66,15 +32,15 @@ void If(Interpreter& in) {
   }
   in.CompileLiteral(-1);
   in.CompileLiteral(-1);
-  Cell i = CompileRunTime(in, "runif");
+  Cell i = in.CompileRunTime(in.run_time.runif);
   in.PushAux(i);
-  in.PushAux(MarkerOf(in, "runif"));
+  in.PushAux(in.MarkerOf(in.run_time.runif));
   in.PushAux(-1);
-  in.PushAux(MarkerOf(in, "runelse"));
+  in.PushAux(in.MarkerOf(in.run_time.runelse));
 }
 
 // ( T -- ) continues after element T.
-void RunElse(Interpreter& in) { JumpTo(in, in.PopData()); }
+void RunElse(Interpreter& in) { in.JumpTo(in.PopData()); }
 
 // ( -- ) compiles Literal(Z) runelse; the `if` branches here (Y) when its flag is false.
 void Else(Interpreter& in) {
@@ -87,22 +53,22 @@ void Else(Interpreter& in) {
   in.PopAux();
   Cell i = in.PopAux();
   in.PushAux(i);
-  in.PushAux(MarkerOf(in, "runif"));
+  in.PushAux(in.MarkerOf(in.run_time.runif));
   in.CompileLiteral(-1);
-  Cell j = CompileRunTime(in, "runelse");
-  in.Patch(Offset(i, -2), j);
+  Cell j = in.CompileRunTime(in.run_time.runelse);
+  in.Patch(WrapAdd(i, -2), j);
   in.PushAux(j);
-  in.PushAux(MarkerOf(in, "runelse"));
+  in.PushAux(in.MarkerOf(in.run_time.runelse));
 }
 
 // ( -- ) compiles runthen and points the `if` (X) and the `else` (Z), if any, at it.
 void Then(Interpreter& in) {
   if (!in.CompileState()) return;
   in.PopAux();
-  Cell else_literal = Offset(in.PopAux(), -1);
+  Cell else_literal = WrapAdd(in.PopAux(), -1);
   in.PopAux();
-  Cell if_literal = Offset(in.PopAux(), -1);
-  Cell k = CompileRunTime(in, "runthen");
+  Cell if_literal = WrapAdd(in.PopAux(), -1);
+  Cell k = in.CompileRunTime(in.run_time.runthen);
   if (if_literal >= 0) in.Patch(if_literal, k);
   // Without `else` the top pair holds -1, which names no Literal.
   if (else_literal > 1) in.Patch(else_literal, k);
@@ -111,16 +77,16 @@ void Then(Interpreter& in) {
 // ( -- ) compiles runbegin, the target of the loop's backward branches.
 void Begin(Interpreter& in) {
   if (!in.CompileState()) return;
-  Cell b = CompileRunTime(in, "runbegin");
+  Cell b = in.CompileRunTime(in.run_time.runbegin);
   in.PushAux(b);
-  in.PushAux(MarkerOf(in, "runbegin"));
+  in.PushAux(in.MarkerOf(in.run_time.runbegin));
 }
 
 // ( flag T -- ) a false flag continues after element T.
 void RunUntil(Interpreter& in) {
   Cell target = in.PopData();
   Cell flag = in.PopData();
-  if (flag == 0) JumpTo(in, target);
+  if (flag == 0) in.JumpTo(target);
 }
 
 namespace {
@@ -144,7 +110,7 @@ void Until(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  CompileRunTime(in, "rununtil");
+  in.CompileRunTime(in.run_time.rununtil);
 }
 
 // ( -- ) compiles Literal(placeholder) runwhile; `repeat` points the placeholder at
@@ -160,9 +126,9 @@ void While(Interpreter& in) {
   in.PushAux(marker);
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  Cell w = CompileRunTime(in, "runwhile");
+  Cell w = in.CompileRunTime(in.run_time.runwhile);
   in.PushAux(w);
-  in.PushAux(MarkerOf(in, "runwhile"));
+  in.PushAux(in.MarkerOf(in.run_time.runwhile));
 }
 
 // ( -- ) compiles Literal(b) runrepeat, the branch back to the `begin`.
@@ -177,8 +143,8 @@ void Repeat(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  Cell r = CompileRunTime(in, "runrepeat");
-  Cell while_literal = Offset(w, -1);
+  Cell r = in.CompileRunTime(in.run_time.runrepeat);
+  Cell while_literal = WrapAdd(w, -1);
   if (while_literal >= 0) in.Patch(while_literal, r);
 }
 
@@ -192,7 +158,7 @@ void Again(Interpreter& in) {
   Cell b = in.PopAux();
   if (!BeginIndex(in, b)) return;
   in.CompileLiteral(b);
-  CompileRunTime(in, "runagain");
+  in.CompileRunTime(in.run_time.runagain);
 }
 
-}  // namespace forth
+}  // namespace forth::words

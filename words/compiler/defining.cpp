@@ -1,11 +1,10 @@
-// Defining and compiling words. Branching and exits work only by rewriting the caller's
-// return record (depth 0 while a built-in runs), which the inner interpreter follows
-// when the built-in returns.
+// Defining words: colon definitions, constants, variables, created words with `allot`
+// and `does>`, and `immediate`.
 #include "words/compiler/defining.h"
 
-#include "core/interpreter.h"
+#include "core/handler_toolkit.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- ) name: starts a colon definition; ignored while compiling.
 void Colon(Interpreter& in) {
@@ -88,7 +87,7 @@ void RunDoes(Interpreter& in) {
     return;
   }
   Word* defining = caller.word;
-  in.CompileLiteral(static_cast<Cell>(static_cast<UCell>(i) + 3));
+  in.CompileLiteral(WrapAdd(i, 3));
   in.CompileLiteral(in.XtOf(*defining));
   in.CompileElement(Element::Primitive(RunDoesPart));
   in.FinishWord();
@@ -110,102 +109,7 @@ void Does(Interpreter& in) {
     return;
   }
   in.CompileLiteral(in.LastElementIndex());
-  in.CompileWordCall(in.dictionary.FindWord("rundoes>"));
-}
-
-// ( x -- ) compiles a literal.
-void Literal(Interpreter& in) {
-  if (!in.CompileState()) {
-    in.ReportErrorCtx(kCompileOnly);
-    return;
-  }
-  in.CompileLiteral(in.PopData());
-}
-
-// ( -- ) name: compiles a call to the named word, immediate or not.
-void Postpone(Interpreter& in) {
-  if (!in.CompileState()) {
-    in.ReportErrorCtx(kCompileOnly);
-    return;
-  }
-  std::string name;
-  if (!in.ReadName(name)) return;
-  if (Word* word = in.dictionary.FindWord(name)) {
-    in.CompileWordCall(word);
-  } else {
-    in.ReportError(kNoSuchWord, name);
-  }
-}
-
-void LeftBracket(Interpreter& in) { in.SetCompileState(0); }
-void RightBracket(Interpreter& in) { in.SetCompileState(1); }
-
-// ( -- xt ) name
-void Tick(Interpreter& in) {
-  std::string name;
-  if (!in.ReadName(name)) return;
-  if (Word* word = in.dictionary.FindWord(name)) {
-    in.PushData(in.XtOf(*word));
-  } else {
-    in.ReportErrorCtx(kNoSuchWord);
-  }
-}
-
-// ( -- ) name: compiles the named word's execution token as a literal.
-void BracketTick(Interpreter& in) {
-  std::string name;
-  if (!in.ReadName(name)) return;
-  Word* word = in.dictionary.FindWord(name);
-  if (word == nullptr) {
-    in.ReportErrorCtx(kNoSuchWord);
-  } else if (in.CompileState()) {
-    in.CompileLiteral(in.XtOf(*word));
-  } else {
-    in.ReportErrorCtx(kCompileOnly);
-  }
-}
-
-// ( xt -- ) runs the word (or compiles it, when compiling and it is not immediate).
-void Execute(Interpreter& in) {
-  Cell xt;
-  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0, false);
-}
-
-// ( -- ) runs the calling word again from its first element.
-void Recurse(Interpreter& in) {
-  ReturnRecord caller = in.PeekReturn(0);
-  if (caller.word) in.ExecuteWordLast(caller.word, 0, false);
-}
-
-// ( -- ) ends the calling word after the current element.
-void RunExit(Interpreter& in) {
-  ReturnRecord caller = in.PeekReturn(0);
-  caller.index = caller.word ? static_cast<Cell>(caller.word->elements.size()) - 1 : -1;
-  in.PokeReturn(0, caller);
-}
-
-// ( -- ) compiles a return; a pending unloop count is dropped first.
-void Exit(Interpreter& in) {
-  if (!in.CompileState()) {
-    RunExit(in);
-    return;
-  }
-  if (Word* unloop = in.dictionary.FindWord("rununloop")) in.RemoveControlPair(in.XtOf(*unloop), 1);
-  in.CompileWordCall(in.dictionary.FindWord("runexit"));
-}
-
-// ( -- ) unwinds the return stack to the nearest record of nop.
-void Quit(Interpreter& in) {
-  Word* nop = in.dictionary.FindWord("nop");
-  if (nop == nullptr) {
-    in.PushReturn({nullptr, 0});
-    return;
-  }
-  ReturnRecord record;
-  do {
-    record = in.PopReturn();
-  } while (record.word != nop);
-  in.PushReturn(record);
+  in.CompileRunTime(in.run_time.rundoes);
 }
 
 // ( -- ) marks the word added last as immediate.
@@ -213,4 +117,4 @@ void Immediate(Interpreter& in) {
   if (Word* word = in.dictionary.LastWord()) word->flags |= kImmediateFlag;
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -15,10 +15,9 @@
 // `exit` without `unloop` finds its loop still running the next time.
 #include "words/compiler/loops.h"
 
-#include "core/interpreter.h"
-#include "words/compiler/control.h"
+#include "core/handler_toolkit.h"
 
-namespace forth {
+namespace forth::words {
 
 namespace {
 
@@ -29,11 +28,11 @@ struct LoopCells {
   Cell d;
 
   LoopCells(Interpreter& interpreter, Cell entry) : in(interpreter), word(in.PeekReturn(0).word), d(entry) {}
-  Cell Limit() const { return OperandAt(in, word, Offset(d, -2)); }
-  Cell Index() const { return OperandAt(in, word, Offset(d, -1)); }
-  Cell End() const { return OperandAt(in, word, Offset(d, -3)); }
-  void SetIndex(Cell value) { StoreOperandAt(in, word, Offset(d, -1), value); }
-  void SetLimit(Cell value) { StoreOperandAt(in, word, Offset(d, -2), value); }
+  Cell Limit() const { return in.OperandAt(word, WrapAdd(d, -2)); }
+  Cell Index() const { return in.OperandAt(word, WrapAdd(d, -1)); }
+  Cell End() const { return in.OperandAt(word, WrapAdd(d, -3)); }
+  void SetIndex(Cell value) { in.StoreOperandAt(word, WrapAdd(d, -1), value); }
+  void SetLimit(Cell value) { in.StoreOperandAt(word, WrapAdd(d, -2), value); }
   void MakeIdle() {
     SetLimit(kLoopIdle);
     SetIndex(kLoopIdle);
@@ -56,18 +55,18 @@ bool EnterLoop(Interpreter& in, Cell& end) {
 }
 
 // `do` and `?do` compiling: Literal(0) ValueSet ValueSet and the entry call.
-void CompileEntry(Interpreter& in, std::string_view run_time_word) {
+void CompileEntry(Interpreter& in, Word* run_time_word) {
   in.CompileLiteral(0);
   in.CompileValueSet(kLoopIdle);
   in.CompileValueSet(kLoopIdle);
-  Cell d = CompileRunTime(in, run_time_word);
+  Cell d = in.CompileRunTime(run_time_word);
   in.PushAux(d);
-  in.PushAux(MarkerOf(in, run_time_word));
+  in.PushAux(in.MarkerOf(run_time_word));
 }
 
 // `loop` and `+loop` compiling: Literal(d) and the end test, whose index the entry's
 // Literal receives.
-void CompileEnd(Interpreter& in, std::string_view run_time_word) {
+void CompileEnd(Interpreter& in, Word* run_time_word) {
   in.PopAux();
   Cell d = in.PopAux();
   if (d < 3) {
@@ -75,24 +74,24 @@ void CompileEnd(Interpreter& in, std::string_view run_time_word) {
     return;
   }
   in.CompileLiteral(d);
-  Cell e = CompileRunTime(in, run_time_word);
-  in.Patch(Offset(d, -3), e);
+  Cell e = in.CompileRunTime(run_time_word);
+  in.Patch(WrapAdd(d, -3), e);
 }
 
 // The entry index of the n-th enclosing `do` or `?do`, or -1.
 Cell EnclosingLoop(Interpreter& in, int n) {
-  return in.FindControlPair(MarkerOf(in, "?rundo"), MarkerOf(in, "rundo"), n);
+  return in.FindControlPair(in.MarkerOf(in.run_time.question_rundo), in.MarkerOf(in.run_time.rundo), n);
 }
 
 // `i` and `j` compiling: the index of the n-th enclosing loop.
-void CompileIndex(Interpreter& in, int n, std::string_view run_time_word) {
+void CompileIndex(Interpreter& in, int n, Word* run_time_word) {
   Cell d = EnclosingLoop(in, n);
-  if (d < 3 || !in.dictionary.FindWord("rundo") || !in.dictionary.FindWord("?rundo")) {
+  if (d < 3) {
     in.ReportErrorCtx(kLoopWithoutDo);
     return;
   }
   in.CompileLiteral(d);
-  CompileRunTime(in, run_time_word);
+  in.CompileRunTime(run_time_word);
 }
 
 }  // namespace
@@ -109,14 +108,14 @@ void Do(Interpreter& in) {
     RunDo(in);
     return;
   }
-  CompileEntry(in, "rundo");
+  CompileEntry(in, in.run_time.rundo);
 }
 
 // ( limit start e limit-cell index-cell -- ) as rundo; with start = limit the body is
 // skipped: the end test right before e finds the index at the limit.
 void QuestionRunDo(Interpreter& in) {
   Cell end = 0;
-  if (EnterLoop(in, end)) JumpTo(in, Offset(end, -2));
+  if (EnterLoop(in, end)) in.JumpTo(WrapAdd(end, -2));
 }
 
 // ( -- )
@@ -125,16 +124,16 @@ void QuestionDo(Interpreter& in) {
     QuestionRunDo(in);
     return;
   }
-  CompileEntry(in, "?rundo");
+  CompileEntry(in, in.run_time.question_rundo);
 }
 
 // ( d -- ) adds 1 to the index and runs the body again while it is below the limit.
 void RunLoop(Interpreter& in) {
   LoopCells loop(in, in.PopData());
-  Cell next = Offset(loop.Index(), 1);
+  Cell next = WrapAdd(loop.Index(), 1);
   if (next < loop.Limit()) {
     loop.SetIndex(next);
-    JumpTo(in, loop.d);
+    in.JumpTo(loop.d);
   } else {
     loop.MakeIdle();
   }
@@ -146,7 +145,7 @@ void Loop(Interpreter& in) {
     RunLoop(in);
     return;
   }
-  CompileEnd(in, "runloop");
+  CompileEnd(in, in.run_time.runloop);
 }
 
 // ( n d -- ) adds n to the index; the loop ends when the index crosses the limit. An
@@ -160,11 +159,11 @@ void PlusRunLoop(Interpreter& in) {
     loop.MakeIdle();
     return;
   }
-  Cell next = Offset(index, in.PopData());
+  Cell next = WrapAdd(index, in.PopData());
   bool goes_on = PlusLoopGoesOn(index, limit, next);
   if (goes_on) {
     loop.SetIndex(next);
-    JumpTo(in, loop.d);
+    in.JumpTo(loop.d);
   } else {
     loop.MakeIdle();
   }
@@ -176,7 +175,7 @@ void PlusLoop(Interpreter& in) {
     PlusRunLoop(in);
     return;
   }
-  CompileEnd(in, "+runloop");
+  CompileEnd(in, in.run_time.plus_runloop);
 }
 
 // ( d -- index ) the index cell of the loop entered at d.
@@ -191,7 +190,7 @@ void LoopI(Interpreter& in) {
     RunI(in);
     return;
   }
-  CompileIndex(in, 1, "runi");
+  CompileIndex(in, 1, in.run_time.runi);
 }
 
 // ( -- ) the index of the loop around the innermost one.
@@ -200,7 +199,7 @@ void LoopJ(Interpreter& in) {
     RunI(in);
     return;
   }
-  CompileIndex(in, 2, "runj");
+  CompileIndex(in, 2, in.run_time.runj);
 }
 
 // ( d -- ) sets the index to the limit and continues at the end test, which ends the
@@ -209,7 +208,7 @@ void RunLeave(Interpreter& in) {
   LoopCells loop(in, in.PopData());
   Cell end = loop.End();
   loop.SetIndex(loop.Limit());
-  JumpTo(in, Offset(end, -2));
+  in.JumpTo(WrapAdd(end, -2));
 }
 
 // ( -- )
@@ -224,7 +223,7 @@ void Leave(Interpreter& in) {
     return;
   }
   in.CompileLiteral(d);
-  CompileRunTime(in, "runleave");
+  in.CompileRunTime(in.run_time.runleave);
 }
 
 // ( d -- ) makes the loop idle without branching, so an `exit` after it leaves the loop
@@ -241,7 +240,7 @@ void Unloop(Interpreter& in) {
     RunUnloop(in);
     return;
   }
-  Cell marker = MarkerOf(in, "rununloop");
+  Cell marker = in.MarkerOf(in.run_time.rununloop);
   Cell n = in.RemoveControlPair(marker, 1);
   if (n == -1) n = 1;
   Cell d = EnclosingLoop(in, n);
@@ -250,9 +249,9 @@ void Unloop(Interpreter& in) {
     return;
   }
   in.CompileLiteral(d);
-  CompileRunTime(in, "rununloop");
-  in.PushAux(Offset(n, 1));
+  in.CompileRunTime(in.run_time.rununloop);
+  in.PushAux(WrapAdd(n, 1));
   in.PushAux(marker);
 }
 
-}  // namespace forth
+}  // namespace forth::words

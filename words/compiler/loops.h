@@ -3,7 +3,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void RunDo(Interpreter&);
 void Do(Interpreter&);
@@ -21,4 +21,4 @@ void Leave(Interpreter&);
 void RunUnloop(Interpreter&);
 void Unloop(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

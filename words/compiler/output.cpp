@@ -1,13 +1,15 @@
-// Output words. Everything printed is assembled in the interpreter's message text and
+// Output words: numbers, characters, spaces, string objects, `type`, and pictured
+// numeric output. Everything printed is assembled in the interpreter's message text and
 // written with EmitMessage; the picture words keep their digits in the picture area of
 // the address space, where `#>` hands out the result.
 #include "words/compiler/output.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/interpreter.h"
 
-namespace forth {
+namespace forth::words {
 
 namespace {
 
@@ -73,81 +75,10 @@ UCell AddDigit(Interpreter& in, UCell u) {
   return u / radix;
 }
 
-// Shared start of the string words: compiling, and no current input means failure.
-void ReportNoQuote(Interpreter& in) { in.ReportErrorCtx(kNoTrailingQuote); }
+// `type` writes at most this many characters.
+constexpr Cell kTypeLimit = 8000;
 
 }  // namespace
-
-bool ReadDelimited(Interpreter& in, char delimiter, std::string& text) {
-  InputBuffer* buffer = in.input.current();
-  if (buffer == nullptr) return false;
-  buffer->SeekTo(static_cast<std::uint32_t>(in.InputOffset()));
-  bool found = buffer->ScanTo(delimiter);
-  bool took = buffer->TakeUpTo(text);
-  bool ok = found || took;
-  if (ok || delimiter == ')') {
-    in.SetInputOffset(static_cast<Cell>(buffer->scan));
-    buffer->StepPast();
-    in.SetInputOffset(static_cast<Cell>(buffer->scan));
-  }
-  return ok;
-}
-
-// ( -- ) skips a comment up to ")" on its line.
-void Paren(Interpreter& in) {
-  std::string text;
-  if (!ReadDelimited(in, ')', text)) in.ReportErrorCtx(kNoClosingParenthesis);
-}
-
-// ( -- ) skips the rest of the line.
-void Backslash(Interpreter& in) {
-  InputBuffer* buffer = in.input.current();
-  if (buffer == nullptr) {
-    in.ReportErrorCtx(kCommentEndOfLine);
-    return;
-  }
-  if (!buffer->NextLine()) in.input.PopBuffer();
-  if (InputBuffer* now = in.input.current()) {
-    in.SetInputOffset(static_cast<Cell>(now->scan));
-    return;
-  }
-  in.ReportErrorCtx(kCommentEndOfLine);
-}
-
-void SlashSlash(Interpreter& in) { Backslash(in); }
-
-// Compiling: a string literal; interpreting: the scratch string's handle.
-void Quote(Interpreter& in) {
-  std::string text;
-  if (in.CompileState()) {
-    if (!ReadDelimited(in, '"', text)) {
-      ReportNoQuote(in);
-      return;
-    }
-    in.CompileString(in.handles.NewString(std::move(text)));
-    return;
-  }
-  std::string& scratch = in.StringAt(in.scratch_string);
-  scratch.clear();
-  if (!ReadDelimited(in, '"', text)) {
-    ReportNoQuote(in);
-    return;
-  }
-  scratch = std::move(text);
-  in.PushData(in.scratch_string);
-}
-
-// Compiling: prints its text at run time; interpreting: nothing.
-void DotQuote(Interpreter& in) {
-  if (!in.CompileState()) return;
-  std::string text;
-  if (!ReadDelimited(in, '"', text)) {
-    ReportNoQuote(in);
-    return;
-  }
-  in.CompileString(in.handles.NewString(std::move(text)));
-  in.CompileWordCall(in.dictionary.FindWord("printstring"));
-}
 
 // ( n -- )
 void Dot(Interpreter& in) {
@@ -200,11 +131,20 @@ void Spaces(Interpreter& in) {
 
 // ( s -- ) writes every byte of the string object.
 void PrintString(Interpreter& in) {
-  if (in.data.Empty()) {
-    in.PopData();
-    return;
-  }
-  in.message += in.StringAt(in.PopData());
+  Cell s;
+  if (!in.PopOperand(s)) return;
+  in.message += in.StringAt(s);
+  in.EmitMessage();
+}
+
+// ( addr u -- ) at most u characters, never past a NUL; a negative u writes nothing.
+void Type(Interpreter& in) {
+  Cell u = in.PopData();
+  Cell address;
+  if (!in.PopOperand(address) || u <= 0) return;
+  if (u > kTypeLimit) u = kTypeLimit;
+  UCell n = in.memory.CStringLength(address, static_cast<UCell>(u));
+  in.message.append(in.memory.Bytes(address, n), n);
   in.EmitMessage();
 }
 
@@ -271,42 +211,4 @@ void NumberSignGreater(Interpreter& in) {
   in.PushData(static_cast<Cell>(strnlen(picture + kResult, 120)));
 }
 
-namespace {
-
-// The text of s" or c" in a new block of n + 6 bytes, its characters from the fifth byte
-// on, followed by NULs; false (after error 0) when the read fails.
-bool ReadTextBlock(Interpreter& in, Cell& block, std::uint32_t& n) {
-  std::string text;
-  if (!ReadDelimited(in, '"', text)) {
-    ReportNoQuote(in);
-    return false;
-  }
-  n = static_cast<std::uint32_t>(text.size());
-  block = in.AllocateBlock(kBlockBytes, n + 6, 0);
-  char* bytes = in.memory.Bytes(block, n + 6);
-  std::memcpy(bytes + 4, text.data(), n);
-  bytes[4 + n] = bytes[5 + n] = '\0';
-  return true;
-}
-
-}  // namespace
-
-// Compiling: pushes the address and length of its text at run time.
-void SQuote(Interpreter& in) {
-  Cell block;
-  std::uint32_t n;
-  if (!in.CompileState() || !ReadTextBlock(in, block, n)) return;
-  in.CompileLiteral(block + 4);
-  in.CompileLiteral(static_cast<Cell>(n));
-}
-
-// Compiling: pushes the address of its counted string at run time.
-void CQuote(Interpreter& in) {
-  Cell block;
-  std::uint32_t n;
-  if (!in.CompileState() || !ReadTextBlock(in, block, n)) return;
-  in.memory.StoreCell(block, static_cast<Cell>(n));
-  in.CompileLiteral(block);
-}
-
-}  // namespace forth
+}  // namespace forth::words

@@ -8,21 +8,22 @@
 #include <cstdio>
 #include <string>
 
+#include "core/handler_toolkit.h"
 #include "core/interpreter.h"
 
-namespace forth {
+namespace forth::words {
 
 namespace {
 
 // F:( r -- f(r) )
 template <typename Operation>
-void Unary(Interpreter& in, Operation operation) {
+void FloatUnary(Interpreter& in, Operation operation) {
   in.PushFloat(operation(in.PopFloat()));
 }
 
 // F:( r1 r2 -- f(r1, r2) )
 template <typename Operation>
-void Binary(Interpreter& in, Operation operation) {
+void FloatBinary(Interpreter& in, Operation operation) {
   double r2 = in.PopFloat();
   double r1 = in.PopFloat();
   in.PushFloat(operation(r1, r2));
@@ -42,10 +43,7 @@ bool Unordered(double r1, double r2) { return std::isnan(r1) || std::isnan(r2); 
 // float lies there.
 bool PopPosition(Interpreter& in, std::size_t& position) {
   Cell n = in.PopData();
-  if (n < 0 || static_cast<std::size_t>(n) >= in.floats.Size()) {
-    in.ReportError(kBadStackPosition, "bad stack pos get");
-    return false;
-  }
+  if (!ValidPosition(in, n, in.floats.Size())) return false;
   position = static_cast<std::size_t>(n);
   return true;
 }
@@ -55,20 +53,20 @@ bool PopPosition(Interpreter& in, std::size_t& position) {
 Cell TruncateToCell(double r) {
   double t = std::trunc(r);
   if (!(t >= -0x1p63 && t < 0x1p63)) return 0;
-  return static_cast<Cell>(static_cast<UCell>(static_cast<std::uint64_t>(static_cast<std::int64_t>(t))));
+  return LowCell(static_cast<DCell>(t));
 }
 
 }  // namespace
 
-void FPlus(Interpreter& in) { Binary(in, [](double r1, double r2) { return r1 + r2; }); }
-void FMinus(Interpreter& in) { Binary(in, [](double r1, double r2) { return r1 - r2; }); }
-void FStar(Interpreter& in) { Binary(in, [](double r1, double r2) { return r1 * r2; }); }
-void FStarStar(Interpreter& in) { Binary(in, [](double r1, double r2) { return std::pow(r1, r2); }); }
-void FATan2(Interpreter& in) { Binary(in, [](double r1, double r2) { return std::atan2(r1, r2); }); }
+void FPlus(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 + r2; }); }
+void FMinus(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 - r2; }); }
+void FStar(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 * r2; }); }
+void FStarStar(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return std::pow(r1, r2); }); }
+void FATan2(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return std::atan2(r1, r2); }); }
 void FMin(Interpreter& in) {
-  Binary(in, [](double r1, double r2) { return r1 < r2 || Unordered(r1, r2) ? r1 : r2; });
+  FloatBinary(in, [](double r1, double r2) { return r1 < r2 || Unordered(r1, r2) ? r1 : r2; });
 }
-void FMax(Interpreter& in) { Binary(in, [](double r1, double r2) { return r1 > r2 ? r1 : r2; }); }
+void FMax(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 > r2 ? r1 : r2; }); }
 
 // F:( r1 r2 -- r3 ) a zero or NaN divisor is error 14; both operands are gone, nothing is pushed.
 void FSlash(Interpreter& in) {
@@ -81,21 +79,21 @@ void FSlash(Interpreter& in) {
   in.PushFloat(r1 / r2);
 }
 
-void FNegate(Interpreter& in) { Unary(in, [](double r) { return -r; }); }
-void FAbs(Interpreter& in) { Unary(in, [](double r) { return std::fabs(r); }); }
-void FSqrt(Interpreter& in) { Unary(in, [](double r) { return std::sqrt(r); }); }
-void FExp(Interpreter& in) { Unary(in, [](double r) { return std::exp(r); }); }
-void FLn(Interpreter& in) { Unary(in, [](double r) { return std::log(r); }); }
-void FLog(Interpreter& in) { Unary(in, [](double r) { return std::log10(r); }); }
-void FSin(Interpreter& in) { Unary(in, [](double r) { return std::sin(r); }); }
-void FCos(Interpreter& in) { Unary(in, [](double r) { return std::cos(r); }); }
-void FTan(Interpreter& in) { Unary(in, [](double r) { return std::tan(r); }); }
-void FASin(Interpreter& in) { Unary(in, [](double r) { return std::asin(r); }); }
-void FACos(Interpreter& in) { Unary(in, [](double r) { return std::acos(r); }); }
-void FATan(Interpreter& in) { Unary(in, [](double r) { return std::atan(r); }); }
-void FSinh(Interpreter& in) { Unary(in, [](double r) { return std::sinh(r); }); }
-void FCosh(Interpreter& in) { Unary(in, [](double r) { return std::cosh(r); }); }
-void FTanh(Interpreter& in) { Unary(in, [](double r) { return std::tanh(r); }); }
+void FNegate(Interpreter& in) { FloatUnary(in, [](double r) { return -r; }); }
+void FAbs(Interpreter& in) { FloatUnary(in, [](double r) { return std::fabs(r); }); }
+void FSqrt(Interpreter& in) { FloatUnary(in, [](double r) { return std::sqrt(r); }); }
+void FExp(Interpreter& in) { FloatUnary(in, [](double r) { return std::exp(r); }); }
+void FLn(Interpreter& in) { FloatUnary(in, [](double r) { return std::log(r); }); }
+void FLog(Interpreter& in) { FloatUnary(in, [](double r) { return std::log10(r); }); }
+void FSin(Interpreter& in) { FloatUnary(in, [](double r) { return std::sin(r); }); }
+void FCos(Interpreter& in) { FloatUnary(in, [](double r) { return std::cos(r); }); }
+void FTan(Interpreter& in) { FloatUnary(in, [](double r) { return std::tan(r); }); }
+void FASin(Interpreter& in) { FloatUnary(in, [](double r) { return std::asin(r); }); }
+void FACos(Interpreter& in) { FloatUnary(in, [](double r) { return std::acos(r); }); }
+void FATan(Interpreter& in) { FloatUnary(in, [](double r) { return std::atan(r); }); }
+void FSinh(Interpreter& in) { FloatUnary(in, [](double r) { return std::sinh(r); }); }
+void FCosh(Interpreter& in) { FloatUnary(in, [](double r) { return std::cosh(r); }); }
+void FTanh(Interpreter& in) { FloatUnary(in, [](double r) { return std::tanh(r); }); }
 
 // F:( r -- cos sin ) the sine on top.
 void FSinCos(Interpreter& in) {
@@ -206,4 +204,4 @@ void FRoll(Interpreter& in) {
   in.PushFloat(r);
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -4,7 +4,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void FStar(Interpreter&);
 void FPlus(Interpreter&);
@@ -49,4 +49,4 @@ void FMin(Interpreter&);
 void FMax(Interpreter&);
 void FNegate(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

@@ -1,50 +1,18 @@
-// Comparisons (true is -1, except 0>, within and true, which give 1), bitwise words,
-// shifts by the low five bits of the count, and one-cell increments. All wrap silently.
+// Comparisons (true is -1, except 0>, within and true, which give 1), bitwise words and
+// shifts by the low five bits of the count. All wrap silently.
 #include "words/library/logic.h"
 
+#include "core/handler_toolkit.h"
 #include "core/interpreter.h"
 
-namespace forth {
-
-namespace {
-
-Cell Wrap(UCell value) { return static_cast<Cell>(value); }
-UCell U(Cell value) { return static_cast<UCell>(value); }
-Cell Flag(bool value) { return value ? -1 : 0; }
-
-// ( x -- f(x) )
-template <typename Operation>
-void Unary(Interpreter& in, Operation operation) {
-  in.PushData(operation(in.PopData()));
-}
-
-// ( x y -- f(x, y) )
-template <typename Operation>
-void Binary(Interpreter& in, Operation operation) {
-  Cell y = in.PopData();
-  Cell x = in.PopData();
-  in.PushData(operation(x, y));
-}
-
-}  // namespace
-
-void OnePlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 1); }); }
-void OneMinus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) - 1); }); }
-void TwoPlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 2); }); }
-void TwoMinus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) - 2); }); }
-void TwoStar(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) << 1); }); }
-void TwoSlash(Interpreter& in) { Unary(in, [](Cell x) { return x >> 1; }); }
-void Abs(Interpreter& in) { Unary(in, [](Cell x) { return x < 0 ? Wrap(0u - U(x)) : x; }); }
-void Negate(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(0u - U(x)); }); }
-void Invert(Interpreter& in) { Unary(in, [](Cell x) { return ~x; }); }
+namespace forth::words {
 
 void And(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x & y; }); }
 void Or(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x | y; }); }
 void Xor(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x ^ y; }); }
+void Invert(Interpreter& in) { Unary(in, [](Cell x) { return ~x; }); }
 void LShift(Interpreter& in) { Binary(in, [](Cell x, Cell u) { return Wrap(U(x) << (U(u) & 31)); }); }
 void RShift(Interpreter& in) { Binary(in, [](Cell x, Cell u) { return Wrap(U(x) >> (U(u) & 31)); }); }
-void Max(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x > y ? x : y; }); }
-void Min(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x < y ? x : y; }); }
 
 void Less(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return Flag(x < y); }); }
 void ULess(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return Flag(U(x) < U(y)); }); }
@@ -73,4 +41,4 @@ void Within(Interpreter& in) {
 void True(Interpreter& in) { in.PushData(1); }
 void False(Interpreter& in) { in.PushData(0); }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -5,15 +5,10 @@
 
 #include <cstring>
 
+#include "core/handler_toolkit.h"
 #include "core/interpreter.h"
 
-namespace forth {
-
-namespace {
-
-Cell Wrap(UCell value) { return static_cast<Cell>(value); }
-
-}  // namespace
+namespace forth::words {
 
 // ( addr -- x )
 void Fetch(Interpreter& in) {
@@ -114,8 +109,7 @@ void Move(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell destination;
   Cell source;
-  bool present = in.PopOperand(destination);
-  present = in.PopOperand(source) && present;
+  bool present = in.PopOperands(source, destination);
   if (!present || count == 0) return;
   const char* from = in.memory.Bytes(source, count);
   std::memmove(in.memory.Bytes(destination, count), from, count);
@@ -126,4 +120,4 @@ void CellPlus(Interpreter& in) { in.PushData(Wrap(static_cast<UCell>(in.PopData(
 void Cells(Interpreter& in) { in.PushData(Wrap(static_cast<UCell>(in.PopData()) * 4)); }
 void Chars(Interpreter& in) { in.PushData(in.PopData()); }
 
-}  // namespace forth
+}  // namespace forth::words

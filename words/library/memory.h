@@ -4,7 +4,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void Fetch(Interpreter&);
 void Store(Interpreter&);
@@ -23,4 +23,4 @@ void CellPlus(Interpreter&);
 void Cells(Interpreter&);
 void Chars(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

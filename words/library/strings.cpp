@@ -1,24 +1,19 @@
-// String words and the words that reach the input line and interpreter cells. String
-// objects are handles (a cell naming no string object faults); NUL-terminated and
-// counted strings live in the checked address space. No copy is bounded by the size of
-// its destination, only by the address space: a range outside valid memory faults
-// (error 31) before a byte is written.
+// String words. String objects are handles (a cell naming no string object faults);
+// NUL-terminated and counted strings live in the checked address space. No copy is
+// bounded by the size of its destination, only by the address space: a range outside
+// valid memory faults (error 31) before a byte is written.
 #include "words/library/strings.h"
 
 #include <cstring>
 
-#include "core/interpreter.h"
+#include "core/handler_toolkit.h"
 
-namespace forth {
+namespace forth::words {
 
 namespace {
 
-// `type` writes at most this many characters; `count` gives at most this length.
-constexpr Cell kTypeLimit = 8000;
+// `count` gives at most this length.
 constexpr Cell kCountLimit = 64000;
-
-// The first character of a token, sign-extended as a signed char.
-Cell FirstChar(const std::string& token) { return static_cast<signed char>(token[0]); }
 
 // Checked host pointers for a copy of count bytes; both ranges are checked before
 // either is touched.
@@ -36,8 +31,7 @@ CopyRanges Ranges(Interpreter& in, Cell destination, Cell source, UCell count) {
 // ( s1 s2 -- s1 ) s1 becomes a copy of s2.
 void StrAssign(Interpreter& in) {
   Cell s2, s1;
-  bool present = in.PopOperand(s2);
-  present = in.PopOperand(s1) && present;
+  bool present = in.PopOperands(s1, s2);
   if (present) in.StringAt(s1) = in.StringAt(s2);
   in.PushData(s1);
 }
@@ -45,8 +39,7 @@ void StrAssign(Interpreter& in) {
 // ( s1 s2 -- s1 ) s2 is appended to s1.
 void StrAppend(Interpreter& in) {
   Cell s2, s1;
-  bool present = in.PopOperand(s2);
-  present = in.PopOperand(s1) && present;
+  bool present = in.PopOperands(s1, s2);
   if (present) {
     const std::string& tail = in.StringAt(s2);
     std::string& text = in.StringAt(s1);
@@ -61,8 +54,7 @@ void StrAppend(Interpreter& in) {
 // ( s1 s2 -- flag ) 1 when the texts are equal.
 void StrEquals(Interpreter& in) {
   Cell s2, s1;
-  bool present = in.PopOperand(s2);
-  present = in.PopOperand(s1) && present;
+  bool present = in.PopOperands(s1, s2);
   in.PushData(present && in.StringAt(s1) == in.StringAt(s2) ? 1 : 0);
 }
 
@@ -72,8 +64,7 @@ void Substr(Interpreter& in) {
   UCell n = static_cast<UCell>(in.PopData());
   UCell pos = static_cast<UCell>(in.PopData());
   Cell s2, s1;
-  bool present = in.PopOperand(s2);
-  present = in.PopOperand(s1) && present;
+  bool present = in.PopOperands(s1, s2);
   if (present) {
     const std::string& whole = in.StringAt(s2);
     std::string& part = in.StringAt(s1);
@@ -108,8 +99,7 @@ void String(Interpreter& in) {
 // ( s caddr -- ) copies the text and a NUL to caddr.
 void StrToCstr(Interpreter& in) {
   Cell caddr, s;
-  bool present = in.PopOperand(caddr);
-  present = in.PopOperand(s) && present;
+  bool present = in.PopOperands(s, caddr);
   if (!present) return;
   const std::string& text = in.StringAt(s);
   UCell n = static_cast<UCell>(text.size());
@@ -121,8 +111,7 @@ void StrToCstr(Interpreter& in) {
 // ( caddr s -- ) s becomes the NUL-terminated text at caddr.
 void CstrToStr(Interpreter& in) {
   Cell s, caddr;
-  bool present = in.PopOperand(s);
-  present = in.PopOperand(caddr) && present;
+  bool present = in.PopOperands(caddr, s);
   if (!present) return;
   std::string& text = in.StringAt(s);
   text = in.memory.CString(caddr);
@@ -135,8 +124,7 @@ void CharArray(Interpreter& in) {
   std::string name;
   if (!in.ReadDefiningName(name)) return;
   UCell size = static_cast<UCell>(in.PopData()) + 1;
-  Cell buffer = in.AllocateBlock(kBlockBytes, size, 0);
-  if (size != 0) std::memset(in.memory.Bytes(buffer, size), 0, size);
+  Cell buffer = AllocateZeroedBlock(in, size);
   in.BeginWord(name);
   in.CompileLiteral(buffer);
   in.FinishWord();
@@ -154,8 +142,7 @@ void DelCharArray(Interpreter& in) { in.PushData(in.ReleaseBlock(in.PopData(), k
 // ( caddr1 caddr2 -- ) copies the text at caddr2 and its NUL to caddr1.
 void Strcpy(Interpreter& in) {
   Cell source, destination;
-  bool present = in.PopOperand(source);
-  present = in.PopOperand(destination) && present;
+  bool present = in.PopOperands(destination, source);
   if (!present) return;
   UCell n = in.memory.CStringLength(source) + 1;
   CopyRanges ranges = Ranges(in, destination, source, n);
@@ -167,8 +154,7 @@ void Strcpy(Interpreter& in) {
 void Strncpy(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell source, destination;
-  bool present = in.PopOperand(source);
-  present = in.PopOperand(destination) && present;
+  bool present = in.PopOperands(destination, source);
   if (!present || count == 0) return;
   char* to = in.memory.Bytes(destination, count);
   UCell n = in.memory.CStringLength(source, count);
@@ -181,8 +167,7 @@ void Strncpy(Interpreter& in) {
 void Memcpy(Interpreter& in) {
   UCell count = static_cast<UCell>(in.PopData());
   Cell source, destination;
-  bool present = in.PopOperand(source);
-  present = in.PopOperand(destination) && present;
+  bool present = in.PopOperands(destination, source);
   if (!present || count == 0) return;
   CopyRanges ranges = Ranges(in, destination, source, count);
   if (ranges.destination > ranges.source && ranges.destination < ranges.source + count) {
@@ -201,17 +186,6 @@ void Memset(Interpreter& in) {
   std::memset(in.memory.Bytes(address, count), c & 0xFF, count);
 }
 
-// ( addr u -- ) at most u characters, never past a NUL; a negative u writes nothing.
-void Type(Interpreter& in) {
-  Cell u = in.PopData();
-  Cell address;
-  if (!in.PopOperand(address) || u <= 0) return;
-  if (u > kTypeLimit) u = kTypeLimit;
-  UCell n = in.memory.CStringLength(address, static_cast<UCell>(u));
-  in.message.append(in.memory.Bytes(address, n), n);
-  in.EmitMessage();
-}
-
 // ( caddr -- addr u ) the characters and the length of a counted string.
 void Count(Interpreter& in) {
   Cell caddr;
@@ -221,54 +195,8 @@ void Count(Interpreter& in) {
     return;
   }
   Cell length = in.memory.FetchCell(caddr);
-  in.PushData(static_cast<Cell>(static_cast<UCell>(caddr) + 4));
+  in.PushData(WrapAdd(caddr, 4));
   in.PushData(length >= kCountLimit ? kCountLimit : length);
 }
 
-// ( -- c ) name
-void Char(Interpreter& in) {
-  std::string token;
-  if (!in.ReadToken(token)) {
-    in.ReportErrorCtx(kBufferEnd);
-    return;
-  }
-  if (Interpreter::NumberLike(token)) {
-    in.ReportErrorCtx(kNameIsNumber);
-    return;
-  }
-  in.PushData(FirstChar(token));
-  in.DebugMessage(token);
-}
-
-// ( -- ) name: compiles the token's first character as a literal.
-void BracketChar(Interpreter& in) {
-  if (!in.CompileState()) {
-    in.ReportErrorCtx(kCompileOnly);
-    return;
-  }
-  std::string token;
-  if (!in.ReadToken(token)) {
-    in.ReportErrorCtx(kBufferEnd);
-    return;
-  }
-  in.CompileLiteral(FirstChar(token));
-}
-
-// ( -- caddr u ) the current line copy, or 0 0 without input.
-void Source(Interpreter& in) {
-  InputBuffer* buffer = in.input.current();
-  if (in.trace_on) {
-    in.DebugMessage(buffer ? "Source Line " + std::string(buffer->Line()) + ", (source)" : "Source Line NULL in source");
-  }
-  in.PushData(buffer ? buffer->LineAddress() : 0);
-  in.PushData(buffer ? static_cast<Cell>(buffer->LineLength()) : 0);
-}
-
-// ( -- addr )
-void ToIn(Interpreter& in) { in.PushData(in.InputOffsetAddress()); }
-void State(Interpreter& in) { in.PushData(in.StateAddress()); }
-
-// ( -- n ) the number of cells before this push.
-void Depth(Interpreter& in) { in.PushData(static_cast<Cell>(in.data.Size())); }
-
-}  // namespace forth
+}  // namespace forth::words

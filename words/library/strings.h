@@ -1,9 +1,9 @@
-// String words, the input-line words and the interpreter cells `>in`, `state`, `depth`.
+// String words: string objects, character buffers, NUL-terminated and counted strings.
 #pragma once
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void StrAssign(Interpreter&);
 void StrAppend(Interpreter&);
@@ -19,13 +19,6 @@ void Strcpy(Interpreter&);
 void Strncpy(Interpreter&);
 void Memcpy(Interpreter&);
 void Memset(Interpreter&);
-void Type(Interpreter&);
 void Count(Interpreter&);
-void Char(Interpreter&);
-void BracketChar(Interpreter&);
-void Source(Interpreter&);
-void ToIn(Interpreter&);
-void State(Interpreter&);
-void Depth(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

@@ -3,11 +3,9 @@
 // appends a field at that offset and raises it. Fields are packed without alignment.
 #include "words/library/structures.h"
 
-#include <cstring>
+#include "core/handler_toolkit.h"
 
-#include "core/interpreter.h"
-
-namespace forth {
+namespace forth::words {
 
 namespace {
 
@@ -46,13 +44,13 @@ void CloseField(Interpreter& in, const std::string& name, Word* structure, Field
   in.BeginWord(name);
   if (shape == FieldShape::kArray) {
     in.CompileLiteral(static_cast<Cell>(element_size));
-    in.CompileWordCall(in.dictionary.FindWord("*"));
+    in.CompileRunTime(in.run_time.star);
   }
   in.CompileLiteral(offset);
-  in.CompileWordCall(in.dictionary.FindWord("+"));
-  if (shape == FieldShape::kArray) in.CompileWordCall(in.dictionary.FindWord("+"));
+  in.CompileRunTime(in.run_time.plus);
+  if (shape == FieldShape::kArray) in.CompileRunTime(in.run_time.plus);
   in.FinishWord();
-  size.value = static_cast<Cell>(static_cast<UCell>(offset) + element_size * count);
+  size.value = Wrap(U(offset) + element_size * count);
   Word::CodeChanged();
 }
 
@@ -71,8 +69,7 @@ void StructureColon(Interpreter& in) {
 // ( n -- addr ) a zeroed instance of n+1 bytes.
 void NewStructure(Interpreter& in) {
   UCell size = static_cast<UCell>(in.PopData()) + 1;
-  Cell instance = in.AllocateBlock(kBlockBytes, size, 0);
-  if (size != 0) std::memset(in.memory.Bytes(instance, size), 0, size);
+  Cell instance = AllocateZeroedBlock(in, size);
   in.PushData(instance);
 }
 
@@ -125,4 +122,4 @@ void PlusObjectArray(Interpreter& in) {
   }
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -4,7 +4,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 void StructureColon(Interpreter&);
 void NewStructure(Interpreter&);
@@ -15,4 +15,4 @@ void PlusLongArray(Interpreter&);
 void PlusShortArray(Interpreter&);
 void PlusObjectArray(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

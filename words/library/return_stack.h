@@ -1,0 +1,12 @@
+// Return-stack words: `>r` `r>` `r@`.
+#pragma once
+
+#include "core/forward.h"
+
+namespace forth::words {
+
+void ToR(Interpreter&);
+void RFrom(Interpreter&);
+void RFetch(Interpreter&);
+
+}  // namespace forth::words
