@@ -70,7 +70,8 @@ bool PlainLineSource::ReadLine(const char* prompt, std::string& line) {
     }
     const void* newline = std::memchr(buffer_ + next_, '\n', end_ - next_);
     std::size_t stop = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_) + 1 : end_;
-    if (line.size() < kConsoleLineLimit) line.append(buffer_ + next_, std::min(stop - next_, kConsoleLineLimit - line.size()));
+    if (line.size() < kConsoleLineLimit)
+      line.append(buffer_ + next_, std::min(stop - next_, kConsoleLineLimit - line.size()));
     next_ = stop;
     if (newline) return true;
   }

@@ -35,8 +35,7 @@ Word* Dictionary::Add(Word&& word) {
   const auto& body = added.elements;
   added.primitive = (body.size() == 1 && body[0].kind == ElementKind::kPrimitive) ? body[0].handler : nullptr;
   try {
-    vocabularies_[static_cast<std::size_t>(current)].entries[added.name] =
-        static_cast<std::int32_t>(words_.size() - 1);
+    vocabularies_[static_cast<std::size_t>(current)].entries[added.name] = static_cast<std::int32_t>(words_.size() - 1);
   } catch (...) {
     // No room in the name index: the word goes back to the caller, so none is left that
     // no name finds.

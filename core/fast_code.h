@@ -14,6 +14,7 @@
 namespace forth {
 
 // Every op of the fast engine. One list makes the enum and the dispatch table.
+// clang-format off
 #define FORTH_FAST_OPS(X)                                                                   \
   /* control */                                                                             \
   X(Handover)     /* the element runs in the reference engine */                            \
@@ -69,6 +70,7 @@ namespace forth {
   X(TwoDupLessBranch) X(TwoDupGreaterBranch) X(TwoDupEqualsBranch) X(TwoDupNotEqualsBranch)  \
   /* memory */                                                                              \
   X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)
+// clang-format on
 
 enum class FastOpCode : std::uint8_t {
 #define FORTH_FAST_ENUM(name) k##name,
@@ -85,7 +87,7 @@ enum class FastCheck : std::uint8_t {
 };
 
 struct FastOp {
-  const void* label = nullptr;  // what the dispatch jumps to: the op's body or a check before it
+  const void* label = nullptr;            // what the dispatch jumps to: the op's body or a check before it
   const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction)
   const struct FastOp* target = nullptr;  // branch target: the op after the target element
   union {

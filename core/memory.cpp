@@ -13,8 +13,8 @@
 namespace forth {
 
 Memory::Memory() {
-  void* p = mmap(nullptr, kAddressSpaceSize, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p =
+      mmap(nullptr, kAddressSpaceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::runtime_error("cannot reserve the address space");
   region_ = static_cast<char*>(p);
 }
@@ -191,8 +191,8 @@ std::string Memory::CString(Cell address) const {
 
 void Memory::ThrowBadAccess(Cell address, std::uint32_t n) {
   char text[120];
-  std::snprintf(text, sizeof text, "Access violation: %u bytes at address 0x%08X are not valid memory",
-                n, static_cast<unsigned>(address));
+  std::snprintf(text, sizeof text, "Access violation: %u bytes at address 0x%08X are not valid memory", n,
+                static_cast<unsigned>(address));
   throw Fault(text);
 }
 

@@ -33,6 +33,7 @@ struct Element {
   };
 
   Element() : value(0) {}
+  // clang-format off
   static Element Primitive(Handler h) { Element e; e.kind = ElementKind::kPrimitive; e.handler = h; return e; }
   static Element Call(Word* w) { Element e; e.kind = ElementKind::kWordCall; e.word = w; return e; }
   static Element Literal(Cell v) { Element e; e.kind = ElementKind::kLiteral; e.value = v; return e; }
@@ -42,6 +43,7 @@ struct Element {
   static Element ValueSet(Cell cell_address) { Element e; e.kind = ElementKind::kValueSet; e.value = cell_address; return e; }
   static Element MethodCall(Word* method) { Element e; e.kind = ElementKind::kMethodCall; e.word = method; return e; }
   static Element DataRef(DataDescription* d) { Element e; e.kind = ElementKind::kClassDataRef; e.data = d; return e; }
+  // clang-format on
 };
 static_assert(sizeof(Element) == 16, "elements stay small: they are the inner interpreter's code");
 

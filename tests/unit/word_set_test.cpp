@@ -11,6 +11,7 @@
 namespace forth {
 namespace {
 
+// clang-format off
 const std::vector<std::string> kOrder = {
     // 1-20
     ":", ";", "constant", "variable", "create", ";create", "allot", "rundoes>", "does>", "postpone", "(", "//",
@@ -71,6 +72,7 @@ const std::set<std::string> kImmediate = {
     "[words]", "[dword]", "[dwords]", "[pointer]", "[pointers]", "[arrays]", "[class]", "[classes]", "class;",
     "public:", "private:", "protected:", "(decompile)-class", ":=", "[char]",
 };
+// clang-format on
 
 // The names registered with one and the same handler.
 const std::vector<std::vector<std::string>> kShared = {

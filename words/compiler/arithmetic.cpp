@@ -145,6 +145,7 @@ void UmSlashMod(Interpreter& in) {
   in.PushData(Wrap(static_cast<UCell>(ud / u)));
 }
 
+// clang-format off
 void OnePlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 1); }); }
 void OneMinus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) - 1); }); }
 void TwoPlus(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(U(x) + 2); }); }
@@ -155,5 +156,6 @@ void Abs(Interpreter& in) { Unary(in, [](Cell x) { return x < 0 ? Wrap(0u - U(x)
 void Negate(Interpreter& in) { Unary(in, [](Cell x) { return Wrap(0u - U(x)); }); }
 void Max(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x > y ? x : y; }); }
 void Min(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x < y ? x : y; }); }
+// clang-format on
 
 }  // namespace forth::words

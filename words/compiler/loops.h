@@ -13,7 +13,7 @@ void RunLoop(Interpreter&);
 void Loop(Interpreter&);
 void PlusRunLoop(Interpreter&);
 void PlusLoop(Interpreter&);
-void RunI(Interpreter&);  // also runj
+void RunI(Interpreter&);   // also runj
 void LoopI(Interpreter&);  // `i`
 void LoopJ(Interpreter&);  // `j`
 void RunLeave(Interpreter&);

@@ -200,7 +200,8 @@ void NumberSignGreater(Interpreter& in) {
     Cell count = PictureCount(in);
     if (count < 0) count = 0;
     if (count > kPictureRoom) count = kPictureRoom;
-    for (Cell i = 0; i < count; ++i) picture[kResult + static_cast<std::uint32_t>(i)] = picture[kDigits + static_cast<std::uint32_t>(count - 1 - i)];
+    for (Cell i = 0; i < count; ++i)
+      picture[kResult + static_cast<std::uint32_t>(i)] = picture[kDigits + static_cast<std::uint32_t>(count - 1 - i)];
     picture[kResult + static_cast<std::uint32_t>(count)] = '\0';
     if (in.trace_on) {
       in.DebugMessage(DigitAreaText(in));

@@ -214,7 +214,8 @@ void BracketChar(Interpreter& in) {
 void Source(Interpreter& in) {
   InputBuffer* buffer = in.input.current();
   if (in.trace_on) {
-    in.DebugMessage(buffer ? "Source Line " + std::string(buffer->Line()) + ", (source)" : "Source Line NULL in source");
+    in.DebugMessage(buffer ? "Source Line " + std::string(buffer->Line()) + ", (source)"
+                           : "Source Line NULL in source");
   }
   in.PushData(buffer ? buffer->LineAddress() : 0);
   in.PushData(buffer ? static_cast<Cell>(buffer->LineLength()) : 0);

@@ -58,6 +58,7 @@ Cell TruncateToCell(double r) {
 
 }  // namespace
 
+// clang-format off
 void FPlus(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 + r2; }); }
 void FMinus(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 - r2; }); }
 void FStar(Interpreter& in) { FloatBinary(in, [](double r1, double r2) { return r1 * r2; }); }
@@ -94,6 +95,7 @@ void FATan(Interpreter& in) { FloatUnary(in, [](double r) { return std::atan(r);
 void FSinh(Interpreter& in) { FloatUnary(in, [](double r) { return std::sinh(r); }); }
 void FCosh(Interpreter& in) { FloatUnary(in, [](double r) { return std::cosh(r); }); }
 void FTanh(Interpreter& in) { FloatUnary(in, [](double r) { return std::tanh(r); }); }
+// clang-format on
 
 // F:( r -- cos sin ) the sine on top.
 void FSinCos(Interpreter& in) {
@@ -127,10 +129,12 @@ void FZeroEquals(Interpreter& in) {
   double r = in.PopFloat();
   in.PushData(r == 0.0 || std::isnan(r) ? 1 : 0);
 }
+// clang-format off
 void FLess(Interpreter& in) { Compare(in, [](double r1, double r2) { return !(r1 >= r2); }); }
 void FLessEquals(Interpreter& in) { Compare(in, [](double r1, double r2) { return !(r1 > r2); }); }
 void FGreater(Interpreter& in) { Compare(in, [](double r1, double r2) { return r1 > r2; }); }
 void FGreaterEquals(Interpreter& in) { Compare(in, [](double r1, double r2) { return r1 >= r2; }); }
+// clang-format on
 
 // Stack words.
 

@@ -7,6 +7,7 @@
 
 namespace forth::words {
 
+// clang-format off
 void And(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x & y; }); }
 void Or(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x | y; }); }
 void Xor(Interpreter& in) { Binary(in, [](Cell x, Cell y) { return x ^ y; }); }
@@ -26,6 +27,7 @@ void ZeroLess(Interpreter& in) { Unary(in, [](Cell x) { return Flag(x < 0); }); 
 void ZeroEquals(Interpreter& in) { Unary(in, [](Cell x) { return Flag(x == 0); }); }
 void ZeroNotEquals(Interpreter& in) { Unary(in, [](Cell x) { return Flag(x != 0); }); }
 void ZeroGreater(Interpreter& in) { Unary(in, [](Cell x) { return x > 0 ? 1 : 0; }); }
+// clang-format on
 
 // ( x lo hi -- flag ) 1 when x lies in [lo, hi), or outside [hi, lo) for a wrapped range.
 void Within(Interpreter& in) {

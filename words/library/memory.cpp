@@ -59,7 +59,7 @@ void PlusStore(Interpreter& in) {
   Cell address;
   bool present = in.PopOperand(address);
   Cell n = in.PopData();
-  if (present) in.memory.StoreCell(address, Wrap(static_cast<UCell>(in.memory.FetchCell(address)) + static_cast<UCell>(n)));
+  if (present) in.memory.StoreCell(address, WrapAdd(in.memory.FetchCell(address), n));
 }
 
 // ( x1 x2 addr -- ) x2 at addr, x1 at addr+4.
