@@ -76,7 +76,7 @@ bool Interpreter::ConvertNumber(const std::string& token) {
 static bool InterpretToken(Interpreter& in, const std::string& token) {
   if (in.hooks.parse_member_name && in.hooks.parse_member_name(in, token)) return true;
   if (Word* word = in.dictionary.FindWord(token)) {
-    in.ExecuteWord(word, 0, false);
+    in.ExecuteWord(word, 0);
     return true;
   }
   if (!in.ConvertNumber(token)) {

@@ -220,7 +220,7 @@ void ClassDescription::CallConstructors(Cell address) {
   }
   in.PushData(address);
   Trace(in, " %s instance %lx executing method %s", name.c_str(), Hex(address), constructor->second.name.c_str());
-  ExecuteMethod(in, constructor->second, false);
+  ExecuteMethod(in, constructor->second, RunMode::kObeyState);
 }
 
 void ClassDescription::CallDestructors() {
@@ -242,11 +242,11 @@ void ClassDescription::CallDestructors() {
   }
   if (MethodDescription* destructor = MethodDesc("~" + name)) {
     in.PushData(address);
-    ExecuteMethod(in, *destructor, false);
+    ExecuteMethod(in, *destructor, RunMode::kObeyState);
   }
 }
 
-void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force) {
+void ExecuteMethod(Interpreter& in, MethodDescription& method, RunMode mode) {
   if (in.trace_on) {
     in.WriteTrace(" Entered method \"");
     in.WriteTrace(method.name);
@@ -256,9 +256,8 @@ void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force) {
   Cell instance = in.PopData();
   {
     InstanceScope scope(*method.owner, instance);
-    bool immediate = method.Immediate();
-    if (in.CompileState() == 0 || immediate || force) {
-      in.RunBody(&method, 0, immediate || force);
+    if (in.CompileState() == 0 || mode == RunMode::kRunWhileCompiling || method.Immediate()) {
+      in.RunBody(&method, 0, ModeInside(method, mode));
     } else {
       in.CompileMethodCall(&method);
     }

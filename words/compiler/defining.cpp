@@ -100,7 +100,7 @@ void RunDoes(Interpreter& in) {
 void RunDoesPart(Interpreter& in) {
   Cell defining = in.PopData();
   Cell start = in.PopData();
-  if (Word* word = in.WordFromXt(defining)) in.ExecuteWordLast(word, start, false);
+  if (Word* word = in.WordFromXt(defining)) in.ExecuteWordLast(word, start);
 }
 
 // ( -- ) compiles the link to the does-part; outside compilation, as rundoes>.
@@ -168,13 +168,13 @@ void BracketTick(Interpreter& in) {
 // ( xt -- ) runs the word (or compiles it, when compiling and it is not immediate).
 void Execute(Interpreter& in) {
   Cell xt;
-  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0, false);
+  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0);
 }
 
 // ( -- ) runs the calling word again from its first element.
 void Recurse(Interpreter& in) {
   ReturnRecord caller = in.PeekReturn(0);
-  if (caller.word) in.ExecuteWordLast(caller.word, 0, false);
+  if (caller.word) in.ExecuteWordLast(caller.word, 0);
 }
 
 // ( -- ) ends the calling word after the current element.
