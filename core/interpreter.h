@@ -262,7 +262,6 @@ class Interpreter {
   bool echo_to_console = false;
   // Reopens the output file under a new name, empty (once a host is attached).
   void OpenOutput(const std::string& name);
-  const std::string& OutputName() const { return output_name_; }
   const std::string& TraceName() const { return trace_name_; }
   bool trace_on = false;
   void WriteTrace(std::string_view text);
@@ -325,7 +324,6 @@ class Interpreter {
   static constexpr std::uint32_t kSystemAreaSize = kWordBufferOffset + kWordBufferSize;
 
  private:
-  friend class InnerInterpreter;
   Cell MissingData();
   ReturnRecord ReturnUnderflow();
   ReturnRecord BadPosition(const char* context);

@@ -149,10 +149,8 @@ void ClassDescription::Inherit(const std::string& base_name, UCell access) {
   ClassDescription copy = base->CopyForInheritance();
   copy.RenameInherited(base_name, part_name);
   Trace(in, "%s := ' %i %s' as %s", name.c_str(), base->handle, base_name.c_str(), part_name.c_str());
-  for (const std::string& member_name : copy.data_order) {
-    auto it = copy.data.find(member_name);
-    if (it == copy.data.end()) continue;
-    UCell& member_flags = it->second.flags;
+  for (auto& [member_name, member] : copy.data) {
+    UCell& member_flags = member.flags;
     if (access == kAccessPrivate) {
       member_flags = (member_flags & ~kAccessMask) | kAccessPrivate;
     } else if (access == kAccessProtected && (member_flags & kAccessPublic)) {
