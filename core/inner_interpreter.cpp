@@ -269,8 +269,6 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
           case ElementKind::kClassDataRef:
             if (hooks.resolve_class_data) hooks.resolve_class_data(*this, element.data);
             break;
-          default:
-            break;
         }
         ++index;
       }
