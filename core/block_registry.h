@@ -45,7 +45,6 @@ class BlockRegistry {
   int Release(Cell address, std::uint32_t kind);
   // Frees every block.
   void ReleaseAll();
-  std::size_t Count() const { return count_; }
 
  private:
   // The slot holding the record of start, or the empty slot where it belongs.

@@ -17,16 +17,14 @@ std::int32_t Dictionary::Lookup(std::string_view name) const {
   for (std::int32_t v : search_order_) {
     const auto& entries = vocabularies_[static_cast<std::size_t>(v)].entries;
     auto it = entries.find(key);
-    if (it != entries.end() && it->second >= 0) return it->second;
+    if (it != entries.end()) return it->second;
   }
   return -1;
 }
 
 Word* Dictionary::FindWord(std::string_view name) {
   std::int32_t index = Lookup(name);
-  if (index < 0) return nullptr;
-  Word& word = At(index);
-  return word.name == name ? &word : nullptr;
+  return index < 0 ? nullptr : &At(index);
 }
 
 Word* Dictionary::Add(Word&& word) {
@@ -50,10 +48,7 @@ std::vector<std::string> Dictionary::NamesStartingWith(std::string_view prefix) 
   std::vector<std::string> names;
   for (std::int32_t v : search_order_) {
     for (const auto& [name, index] : vocabularies_[static_cast<std::size_t>(v)].entries) {
-      if (index >= 0 && name.starts_with(prefix) && Lookup(name) == index &&
-          words_[static_cast<std::size_t>(index)].name == name) {
-        names.push_back(name);
-      }
+      if (name.starts_with(prefix) && Lookup(name) == index) names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());
@@ -73,7 +68,7 @@ bool Dictionary::VocabularyOf(std::string_view name, std::string& vocabulary) co
   for (std::int32_t v : search_order_) {
     const Vocabulary& voc = vocabularies_[static_cast<std::size_t>(v)];
     auto it = voc.entries.find(key);
-    if (it != voc.entries.end() && it->second >= 0) {
+    if (it != voc.entries.end()) {
       vocabulary = voc.name;
       return true;
     }

@@ -13,6 +13,8 @@
 
 namespace forth {
 
+// Each entry maps a name to the index of the word of that name in the table: only Add
+// makes entries, and names and indexes never change.
 struct Vocabulary {
   std::string name;
   std::unordered_map<std::string, std::int32_t> entries;  // name -> word index
@@ -47,7 +49,6 @@ class Dictionary {
   // Removes every occurrence of the vocabulary from the search order.
   void Withdraw(std::int32_t vocabulary);
 
-  const std::vector<Vocabulary>& Vocabularies() const { return vocabularies_; }
   const std::vector<std::int32_t>& SearchOrder() const { return search_order_; }
   std::int32_t context = 0;
   std::int32_t current = 0;

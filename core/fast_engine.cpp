@@ -77,26 +77,28 @@ void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, 
   }
 }
 
-bool Interpreter::FastForce(const FastFrame* bottom, const FastFrame* top, Word* innermost) {
-  // A call passes its caller's force on (so does a method call); recurse does not.
-  bool force = activations_.Top().force;
+RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost) {
+  // A call passes its caller's mode on (so does a method call); recurse does not.
+  RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : innermost;
     FastOpCode code = frame->call->code;
-    force = callee->Immediate() || (code != FastOpCode::kRecurse && !EntersWithoutCall(code) && force);
+    bool passes_on = code != FastOpCode::kRecurse && !EntersWithoutCall(code);
+    mode = ModeInside(*callee, passes_on ? mode : RunMode::kObeyState);
   }
-  return force;
+  return mode;
 }
 
 void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word) {
-  bool force = activations_.Top().force;
+  RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
     bool by_recurse = frame->call->code == FastOpCode::kRecurse;
-    // A does-part, and a word a handler asked for, are entered not by a call and not forced.
+    // A does-part, and a word a handler asked for, are entered not by a call: they obey
+    // the compile state, as recurse's word does.
     bool by_call = !EntersWithoutCall(frame->call->code);
-    force = callee->Immediate() || (!by_recurse && by_call && force);
-    activations_.Push({callee, callee, force, by_call, true, by_recurse ? frame->call->a.word : nullptr});
+    mode = ModeInside(*callee, !by_recurse && by_call ? mode : RunMode::kObeyState);
+    activations_.Push({callee, callee, mode, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
   // The sentinel frame below the bottom goes too.
   fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom) - 1);
@@ -130,9 +132,9 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
     if (!call->b.instances->empty()) call->b.instances->pop_back();
     return;
   }
-  bool force = method->Immediate() || FastForce(bottom, method_frame, call->record.word);
+  RunMode mode = ModeInside(*method, FastMode(bottom, method_frame, call->record.word));
   std::size_t base = activations_.Size();
-  activations_.Push({method, method, force, false, false});
+  activations_.Push({method, method, mode, false, false});
   FastRebuild(method_frame + 1, top, op->record.word);
   // The frames up to the method's own stay in use below the nested run's.
   fast_frames_.SetTopPointer(method_frame + 1);

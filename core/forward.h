@@ -27,6 +27,7 @@ struct Word;
 struct Element;
 struct ReturnRecord;
 struct DataDescription;
+enum class RunMode : std::uint8_t;
 
 // Every built-in word is a handler taking the interpreter and nothing else.
 using Handler = void (*)(Interpreter&);

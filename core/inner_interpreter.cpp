@@ -37,41 +37,39 @@ void CheckHostStack() {
   }
 }
 
-void Interpreter::ExecuteWord(Word* word, Cell start, bool force) {
+void Interpreter::ExecuteWord(Word* word, Cell start) {
   CheckHostStack();
   std::size_t base = activations_.Size();
-  if (EnterWord(word, start, force, false)) ElementLoop(base);
+  if (EnterWord(word, start, RunMode::kObeyState, false)) ElementLoop(base);
 }
 
-void Interpreter::ExecuteWordLast(Word* word, Cell start, bool force) {
+void Interpreter::ExecuteWordLast(Word* word, Cell start) {
   if (loop_depth_ == 0) {
-    ExecuteWord(word, start, force);
+    ExecuteWord(word, start);
     return;
   }
   pending_word_ = word;
   pending_start_ = start;
-  pending_force_ = force;
 }
 
-void Interpreter::RunBody(Word* word, Cell start, bool force) {
+void Interpreter::RunBody(Word* word, Cell start, RunMode mode) {
   CheckHostStack();
   std::size_t base = activations_.Size();
-  activations_.Push({word, word, force, false, false});
+  activations_.Push({word, word, mode, false, false});
   current_position = {word, start};
   ElementLoop(base);
 }
 
 // Entry of a word: its trace line, then either a call compiled into compiling_word_
 // (false) or a new activation that the loop runs next (true).
-bool Interpreter::EnterWord(Word* word, Cell start, bool force, bool by_call) {
+bool Interpreter::EnterWord(Word* word, Cell start, RunMode mode, bool by_call) {
   if (trace_on) TraceEntered(Traced::kWord, word->name);
-  bool immediate = word->Immediate();
-  if (CompileState() && !immediate && !force) {
+  if (CompileState() && mode == RunMode::kObeyState && !word->Immediate()) {
     if (compiling_word_) CompileWordCall(*word);
     if (trace_on) TraceExited(Traced::kWord, word->name);
     return false;
   }
-  activations_.Push({word, word, immediate || force, by_call});
+  activations_.Push({word, word, ModeInside(*word, mode), by_call});
   current_position = {word, start};
   return true;
 }
@@ -113,11 +111,12 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         running->frame_word = record.word;
         index = static_cast<UCell>(record.index);
       };
-      // A handler asked to run a word when it returns: enter it; false when compiled.
+      // A handler asked to run a word when it returns: enter it, obeying the compile
+      // state as a word entered not by a call does; false when compiled.
       auto enter_pending = [this] {
         Word* word = pending_word_;
         pending_word_ = nullptr;
-        return EnterWord(word, pending_start_, pending_force_, false);
+        return EnterWord(word, pending_start_, RunMode::kObeyState, false);
       };
       // A built-in's handler has returned, its call record still on the return stack: a
       // word it asked for is entered (true: the running activation changed), or its exit
@@ -125,7 +124,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
       auto finish_builtin = [&](Word* callee) {
         if (pending_word_ || trace_on) [[unlikely]] {
           if (pending_word_) {
-            activations_.Push({callee, callee, running->force || callee->Immediate(), true});
+            activations_.Push({callee, callee, ModeInside(*callee, running->mode), true});
             call = {};
             bool entered = enter_pending();
             reload();
@@ -197,13 +196,14 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
         switch (element.kind) {
           case ElementKind::kWordCall: {
             Word* callee = element.word;
-            bool direct = callee->primitive && !trace_on && (!*compile_state || running->force || callee->Immediate());
+            bool direct = callee->primitive && !trace_on &&
+                          (!*compile_state || running->mode == RunMode::kRunWhileCompiling || callee->Immediate());
             if (direct && callee->op == InlineOp::kRecurse && running->frame_word) {
               // recurse: the calling word runs again from its first element, as a call
               // nested in recurse's own; recurse then ends with it.
               returns.Push({running->frame_word, static_cast<Cell>(index)});
               call = {true, nullptr};
-              bool entered = EnterWord(running->frame_word, 0, false, true);
+              bool entered = EnterWord(running->frame_word, 0, RunMode::kObeyState, true);
               call = {};
               if (entered) {
                 activations_.Top().ends_call = callee;
@@ -234,7 +234,7 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
               break;
             }
             call = {true, nullptr};
-            bool entered = EnterWord(callee, 0, running->force, true);
+            bool entered = EnterWord(callee, 0, running->mode, true);
             call = {};
             if (entered) {
               reload();
@@ -262,14 +262,12 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
           case ElementKind::kMethodCall:
             returns.Push({running->frame_word, static_cast<Cell>(index)});
             call = {true, nullptr};
-            if (hooks.execute_method) hooks.execute_method(*this, element.word, running->force);
+            if (hooks.execute_method) hooks.execute_method(*this, element.word, running->mode);
             call = {};
             return_from_call();
             break;
           case ElementKind::kClassDataRef:
             if (hooks.resolve_class_data) hooks.resolve_class_data(*this, element.data);
-            break;
-          default:
             break;
         }
         ++index;

@@ -25,7 +25,6 @@ InputBuffer::~InputBuffer() {
 // The line step: the line runs from start to the first line feed or NUL; its characters
 // are copied into the line copy, NUL-terminated.
 void InputBuffer::CopyLine(std::size_t start) {
-  line_start_ = start;
   std::size_t end = start;
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\0') ++end;
   line_end_ = end;

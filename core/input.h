@@ -57,7 +57,6 @@ class InputBuffer {
   Interpreter& interpreter_;
   std::string text_;
   std::string name_;
-  std::size_t line_start_ = 0;
   std::size_t line_end_ = 0;  // the line feed or NUL that ends the line
   Cell line_address_ = 0;     // the line copy in the address space
   char* line_ = nullptr;

@@ -250,15 +250,16 @@ class Interpreter {
   bool ReadToken(std::string& token) { return input.ReadToken(token); }
 
   // ---- Inner interpreter.
-  // Runs the word from element start, or compiles a call to it when compiling and
-  // neither the word is immediate nor force is set.
-  void ExecuteWord(Word* word, Cell start, bool force);
+  // Runs the word from element start, or compiles a call to it when compiling and the
+  // word is not immediate.
+  void ExecuteWord(Word* word, Cell start);
   // The same, for a handler whose last act is to run a word (`execute`, `recurse`, the
   // does-part): the running inner loop enters the word itself, so such nesting costs no
   // host stack.
-  void ExecuteWordLast(Word* word, Cell start, bool force);
-  // Runs a word's elements from start without the entry checks (method bodies).
-  void RunBody(Word* word, Cell start, bool force);
+  void ExecuteWordLast(Word* word, Cell start);
+  // Runs a word's elements from start without the entry checks (method bodies); its
+  // calls run in the given mode.
+  void RunBody(Word* word, Cell start, RunMode mode);
   ReturnRecord current_position;
   // Whether compiled words run in the fast engine (on unless FORTH_ENGINE=reference is set
   // in the environment at start); the reference engine alone gives the same results.
@@ -282,7 +283,6 @@ class Interpreter {
   bool echo_to_console = false;
   // Reopens the output file under a new name, empty (once a host is attached).
   void OpenOutput(const std::string& name);
-  const std::string& OutputName() const { return output_name_; }
   const std::string& TraceName() const { return trace_name_; }
   void FlushFiles();
   // Flushes the files and asks the host to end the program with the status; returns
@@ -358,7 +358,6 @@ class Interpreter {
   static constexpr std::uint32_t kSystemAreaSize = kWordBufferOffset + kWordBufferSize;
 
  private:
-  friend class InnerInterpreter;
   Cell MissingData();
   ReturnRecord ReturnUnderflow();
   ReturnRecord BadPosition(const char* context);
@@ -369,7 +368,7 @@ class Interpreter {
   void AppendOwned(const Element& element);
   // Depth (from the top) of the n-th marker equal to m1 or m2, or -1.
   int FindMarker(Cell m1, Cell m2, int n) const;
-  bool EnterWord(Word* word, Cell start, bool force, bool by_call);
+  bool EnterWord(Word* word, Cell start, RunMode mode, bool by_call);
   void ElementLoop(std::size_t base, const LoopStart& start = LoopStart{});
   // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
   // element index and returns when it hands over: kDeclined when it could not start
@@ -396,8 +395,9 @@ class Interpreter {
   // Pushes the reference engine's activations for the engine frames [bottom, top), the
   // innermost running word.
   void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word);
-  // The force of the activation running innermost, as the frames [bottom, top) pass it on.
-  bool FastForce(const FastFrame* bottom, const FastFrame* top, Word* innermost);
+  // The mode of the calls of the word running innermost, as the frames [bottom, top) pass
+  // it on.
+  RunMode FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost);
   // The innermost method call among the frames [bottom, top), or nullptr.
   FastFrame* InnermostMethodFrame(FastFrame* bottom, FastFrame* top);
   // Finishes the method called by method_frame in a nested run of the element loop, the
@@ -411,7 +411,7 @@ class Interpreter {
   struct Activation {
     Word* word;        // the word whose elements run
     Word* frame_word;  // the word pushed in return records (the local frame)
-    bool force;        // immediate-or-forced: passed to nested calls
+    RunMode mode;      // that of its calls, passed on to the words they enter
     bool by_call;      // entered by a call element: its end pops a return record
     bool traced = true;  // its end writes the exit line (a method body has its own lines)
     // The built-in whose call ends with this word (`recurse` run inline): its exit line
@@ -422,7 +422,6 @@ class Interpreter {
   // The word a handler asked to run when it returns (ExecuteWordLast).
   Word* pending_word_ = nullptr;
   Cell pending_start_ = 0;
-  bool pending_force_ = false;
   int loop_depth_ = 0;
   // The fast engine's calls, its nesting, and code replaced while a run could use it.
   // Twice as deep as the return stack: the engine keeps at most two frames a record.

@@ -15,8 +15,9 @@ struct ObjectHooks {
   // Offered every token first by the outer interpreter; true when it compiled the token
   // as a member access of the method being compiled.
   bool (*parse_member_name)(Interpreter&, const std::string& token) = nullptr;
-  // Runs a MethodCall element's method on the instance popped from the data stack.
-  void (*execute_method)(Interpreter&, Word* method, bool force) = nullptr;
+  // Runs a MethodCall element's method on the instance popped from the data stack; mode:
+  // that of the calls of the word holding the element.
+  void (*execute_method)(Interpreter&, Word* method, RunMode mode) = nullptr;
   // Runs a ClassDataRef element: pushes the member's address in the current instance.
   void (*resolve_class_data)(Interpreter&, DataDescription* member) = nullptr;
   // The name a listing shows for a ClassDataRef element.

@@ -24,7 +24,7 @@ bool ParseUnsigned(const std::string& token, Cell radix, UCell& result) {
   bool negative = false;
   if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
   auto has_hex_prefix = [&] {
-    return i + 2 < token.size() + 0 && token[i] == '0' && (token[i + 1] == 'x' || token[i + 1] == 'X') &&
+    return i + 2 < token.size() && token[i] == '0' && (token[i + 1] == 'x' || token[i + 1] == 'X') &&
            DigitValue(token[i + 2]) < 16;
   };
   if (radix == 0) {
@@ -76,7 +76,7 @@ bool Interpreter::ConvertNumber(const std::string& token) {
 static bool InterpretToken(Interpreter& in, const std::string& token) {
   if (in.hooks.parse_member_name && in.hooks.parse_member_name(in, token)) return true;
   if (Word* word = in.dictionary.FindWord(token)) {
-    in.ExecuteWord(word, 0, false);
+    in.ExecuteWord(word, 0);
     return true;
   }
   if (!in.ConvertNumber(token)) {

@@ -117,6 +117,12 @@ enum class InlineOp : std::uint8_t {
   kRFetch,
 };
 
+// Whether the calls of a running word obey the compile state: while compiling, such a
+// call compiles a call to its word into the word being defined, unless the word is
+// immediate. Inside an immediate word every call runs even while compiling, and so does
+// every call inside the words those calls run: the mode passes from caller to callee.
+enum class RunMode : std::uint8_t { kObeyState, kRunWhileCompiling };
+
 struct FastCode;
 // Frees a word's threaded code (core/fast_code.cpp).
 struct FastCodeDeleter {
@@ -156,5 +162,10 @@ struct Word {
     elements.push_back(e);
   }
 };
+
+// The mode of the calls inside word, entered by a call in the given mode.
+inline RunMode ModeInside(const Word& word, RunMode caller) {
+  return word.Immediate() ? RunMode::kRunWhileCompiling : caller;
+}
 
 }  // namespace forth

@@ -174,8 +174,9 @@ class InstanceScope {
   ClassDescription& cd_;
 };
 
-// Runs a method on the instance popped from the data stack (or compiles a call to it
-// while compiling, unless the method is immediate or forced).
-void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force);
+// Runs a method on the instance popped from the data stack, its body's calls in the mode
+// passed on to it; or, while compiling and when the mode obeys the compile state,
+// compiles a call to it unless it is immediate.
+void ExecuteMethod(Interpreter& in, MethodDescription& method, RunMode mode);
 
 }  // namespace forth

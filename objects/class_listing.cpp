@@ -11,6 +11,9 @@
 
 namespace forth {
 
+namespace {
+
+// Appends the listing of a data member, of a method, of a class.
 void ListDataMember(const DataDescription& member, std::string& text) {
   text += "\nName: \"";
   text += member.name;
@@ -52,10 +55,8 @@ void ListClass(Interpreter& in, ClassDescription& cd, std::string& text) {
   text += cd.name;
   text += "\"";
   for (const std::string& member_name : cd.data_order) {
-    auto it = cd.data.find(member_name);
-    if (it == cd.data.end()) continue;
     Trace(in, "decompiling object");
-    ListDataMember(it->second, text);
+    ListDataMember(cd.data.at(member_name), text);
   }
   for (const auto& [key, method] : cd.methods) {
     Trace(in, "decompiling method");
@@ -63,6 +64,8 @@ void ListClass(Interpreter& in, ClassDescription& cd, std::string& text) {
   }
   text += "\n --End-of-class-decompile---";
 }
+
+}  // namespace
 
 void DecompileClass(Interpreter& in) {
   std::string name;

@@ -22,7 +22,7 @@ Cell NewInstance(Interpreter& in, const ClassDescription& cd) {
 void UseMember(Interpreter& in, Cell address, MethodDescription* method, DataDescription* member) {
   if (method) {
     in.PushData(address);
-    ExecuteMethod(in, *method, false);
+    ExecuteMethod(in, *method, RunMode::kObeyState);
   } else if (member) {
     in.PushData(address);
     ResolveClassData(in, member);

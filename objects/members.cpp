@@ -62,10 +62,9 @@ bool ClassDescription::AddData(DataDescription member) {
 void ClassDescription::LayOut() {
   UCell sum = 0;
   for (const std::string& member_name : data_order) {
-    auto it = data.find(member_name);
-    if (it == data.end()) continue;
-    it->second.offset = static_cast<Cell>(sum);
-    sum += static_cast<UCell>(it->second.total_size);
+    DataDescription& member = data.at(member_name);
+    member.offset = static_cast<Cell>(sum);
+    sum += static_cast<UCell>(member.total_size);
   }
   size = static_cast<Cell>(sum);
 }

@@ -83,10 +83,8 @@ void ClassDescription::Inherit(const std::string& base_name, UCell access) {
   ClassDescription copy = base->CopyForInheritance();
   copy.RenameInherited(base_name, part_name);
   Trace(in, "%s := ' %i %s' as %s", name.c_str(), base->handle, base_name.c_str(), part_name.c_str());
-  for (const std::string& member_name : copy.data_order) {
-    auto it = copy.data.find(member_name);
-    if (it == copy.data.end()) continue;
-    UCell& member_flags = it->second.flags;
+  for (auto& [member_name, member] : copy.data) {
+    UCell& member_flags = member.flags;
     if (access == kAccessPrivate) {
       member_flags = (member_flags & ~kAccessMask) | kAccessPrivate;
     } else if (access == kAccessProtected && (member_flags & kAccessPublic)) {
@@ -154,7 +152,7 @@ void ClassDescription::CallConstructors(Cell address) {
   }
   in.PushData(address);
   Trace(in, " %s instance %lx executing method %s", name.c_str(), Hex(address), constructor->second.name.c_str());
-  ExecuteMethod(in, constructor->second, false);
+  ExecuteMethod(in, constructor->second, RunMode::kObeyState);
 }
 
 void ClassDescription::CallDestructors() {
@@ -176,18 +174,17 @@ void ClassDescription::CallDestructors() {
   }
   if (MethodDescription* destructor = MethodDesc("~" + name)) {
     in.PushData(address);
-    ExecuteMethod(in, *destructor, false);
+    ExecuteMethod(in, *destructor, RunMode::kObeyState);
   }
 }
 
-void ExecuteMethod(Interpreter& in, MethodDescription& method, bool force) {
+void ExecuteMethod(Interpreter& in, MethodDescription& method, RunMode mode) {
   if (in.trace_on) in.TraceEntered(Traced::kMethod, method.name);
   Cell instance = in.PopData();
   {
     InstanceScope scope(*method.owner, instance);
-    bool immediate = method.Immediate();
-    if (in.CompileState() == 0 || immediate || force) {
-      in.RunBody(&method, 0, immediate || force);
+    if (in.CompileState() == 0 || mode == RunMode::kRunWhileCompiling || method.Immediate()) {
+      in.RunBody(&method, 0, ModeInside(method, mode));
     } else {
       in.CompileMethodCall(&method);
     }

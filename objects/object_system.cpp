@@ -11,8 +11,8 @@ namespace forth {
 namespace {
 
 // A MethodCall element holds its method as a Word; only methods are run.
-void RunMethodCall(Interpreter& in, Word* method, bool force) {
-  if (auto* described = dynamic_cast<MethodDescription*>(method)) ExecuteMethod(in, *described, force);
+void RunMethodCall(Interpreter& in, Word* method, RunMode mode) {
+  if (auto* described = dynamic_cast<MethodDescription*>(method)) ExecuteMethod(in, *described, mode);
 }
 
 std::string MemberName(const DataDescription* member) { return member->name; }

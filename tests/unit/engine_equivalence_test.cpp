@@ -233,7 +233,6 @@ struct Snapshot {
   std::vector<Cell> instances;  // the class's current instances
   bool error_flag = false;
   int error_code = 0;
-  std::string error_text;
   std::string last_message;
   int underflows = 0;
   Cell state = 0;
@@ -303,7 +302,6 @@ std::string Differences(const Snapshot& ref, const Snapshot& fast) {
   CompareSequence("current instances", ref.instances, fast.instances, out);
   if (ref.error_flag != fast.error_flag) out << "error flags differ: " << ref.error_flag << " " << fast.error_flag << "\n";
   if (ref.error_code != fast.error_code) out << "error codes differ: " << ref.error_code << " " << fast.error_code << "\n";
-  CompareText("error texts", ref.error_text, fast.error_text, out);
   CompareText("last error messages", ref.last_message, fast.last_message, out);
   if (ref.underflows != fast.underflows) out << "return underflow counts differ\n";
   if (ref.state != fast.state) out << "compile states differ: " << ref.state << " " << fast.state << "\n";
@@ -343,7 +341,6 @@ struct Side {
     }
     s.error_flag = in->ErrorFlag();
     s.error_code = in->errors.CurrentCode();
-    s.error_text = in->errors.CurrentText();
     s.last_message = in->errors.LastMessage();
     s.underflows = in->underflow_count;
     s.state = in->CompileState();

@@ -78,7 +78,7 @@ TEST_F(InterruptTest, AnotherThreadStopsARunawayWord) {
 // the one that sees it) and then goes on, as a handler does after a fault.
 void NestedRun(Interpreter& in) {
   in.RequestInterrupt();
-  in.ExecuteWord(in.dictionary.FindWord("a9"), 0, false);
+  in.ExecuteWord(in.dictionary.FindWord("a9"), 0);
   in.PushData(42);
 }
 

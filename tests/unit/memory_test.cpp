@@ -169,12 +169,10 @@ TEST(BlockRegistry, ManyBlocksStayFindableWhileOthersAreReleased) {
       EXPECT_EQ(record->size, i % 40);
     }
   }
-  EXPECT_EQ(blocks.Count(), 20000u - 6667u);
   // Small blocks in the released ranges take them whole; tear-down must give back all.
   for (int i = 0; i < 1000; ++i) blocks.Allocate(kBlockBytes, 1, 0);
   blocks.ReleaseAll();
-  EXPECT_EQ(blocks.Count(), 0u);
-  EXPECT_EQ(blocks.Find(starts[1]), nullptr);
+  for (Cell start : starts) EXPECT_EQ(blocks.Find(start), nullptr);
   EXPECT_EQ(blocks.Allocate(kBlockBytes, 400000, 0), starts[0]);
 }
 

@@ -99,7 +99,7 @@ void RunDoes(Interpreter& in) {
 void RunDoesPart(Interpreter& in) {
   Cell defining = in.PopData();
   Cell start = in.PopData();
-  if (Word* word = in.WordFromXt(defining)) in.ExecuteWordLast(word, start, false);
+  if (Word* word = in.WordFromXt(defining)) in.ExecuteWordLast(word, start);
 }
 
 // ( -- ) compiles the link to the does-part; outside compilation, as rundoes>.

@@ -22,13 +22,13 @@ void Tick(Interpreter& in) {
 // ( xt -- ) runs the word (or compiles it, when compiling and it is not immediate).
 void Execute(Interpreter& in) {
   Cell xt;
-  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0, false);
+  if (in.PopOperand(xt)) in.ExecuteWordLast(&in.WordAt(xt), 0);
 }
 
 // ( -- ) runs the calling word again from its first element.
 void Recurse(Interpreter& in) {
   ReturnRecord caller = in.PeekReturn(0);
-  if (caller.word) in.ExecuteWordLast(caller.word, 0, false);
+  if (caller.word) in.ExecuteWordLast(caller.word, 0);
 }
 
 // ( -- ) ends the calling word after the current element.
