@@ -344,7 +344,7 @@ const std::vector<Registration> kWordSet = {
     {"fnegate", FNegate, N},
     {"->", Arrow, I},
     // 281-300
-    {"-:", L_DashDot, I},
+    {"-:", MinusColon, I},
     {"class:", ClassColon, I},
     {"this", This, N},
     {"m;", MethodSemicolon, I},
@@ -367,7 +367,7 @@ const std::vector<Registration> kWordSet = {
     // 301-309
     {"(decompile)-class", DecompileClass, I},
     {":=", ColonEquals, I},
-    {"new", L_NewClass, N},
+    {"new", New, N},
     {"delete", Delete, N},
     {"state", State, N},
     {"bye", Bye, N},

@@ -67,6 +67,10 @@ void ListClass(Interpreter& in, ClassDescription& cd, std::string& text) {
 
 }  // namespace
 
+}  // namespace forth
+
+namespace forth::words {
+
 void DecompileClass(Interpreter& in) {
   std::string name;
   if (!in.ReadName(name)) return;
@@ -80,4 +84,4 @@ void DecompileClass(Interpreter& in) {
   in.EmitNewline();
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -4,9 +4,9 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- ) class name: prints the listing of the class; an unknown class prints nothing.
 void DecompileClass(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

@@ -90,6 +90,10 @@ void SetSection(Interpreter& in, UCell access, const char* trace) {
 
 }  // namespace
 
+}  // namespace forth
+
+namespace forth::words {
+
 void ClassColon(Interpreter& in) {
   std::string name;
   if (!in.ReadDefiningName(name)) return;
@@ -104,7 +108,7 @@ void ClassColon(Interpreter& in) {
   // The class word: pushes the class and defines an instance when run.
   in.BeginWord(name);
   in.CompileLiteral(cd->handle);
-  in.CompileElement(Element::Primitive(L_MakeClass));
+  in.CompileElement(Element::Primitive(RunClassWord));
   in.compiling_word()->flags |= kImmediateFlag;
   in.FinishWord();
 }
@@ -196,4 +200,4 @@ void ColonEquals(Interpreter& in) {
   cd->Inherit(base, cd->SectionAccess());
 }
 
-}  // namespace forth
+}  // namespace forth::words

@@ -4,7 +4,7 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- ) name: opens a class and makes its class word.
 void ClassColon(Interpreter&);
@@ -43,4 +43,4 @@ void MethodSemicolon(Interpreter&);
 // ( -- ) name: embeds a copy of the named class as a base part of the open class.
 void ColonEquals(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

@@ -3,6 +3,7 @@
 // method body compiles as accesses to its own instance.
 #include "objects/instances.h"
 
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 #include "objects/class_registry.h"
 #include "objects/member_access.h"
@@ -102,7 +103,11 @@ void ParseMemberChain(Interpreter& in, ClassDescription* cd) {
 
 }  // namespace
 
-void L_NewClass(Interpreter& in) {
+}  // namespace forth
+
+namespace forth::words {
+
+void New(Interpreter& in) {
   Trace(in, "In 'new'  L_NewClass");
   std::string name;
   if (!in.ReadName(name)) return;
@@ -160,7 +165,7 @@ void Arrow(Interpreter& in) {
   UseMember(in, address, method, member);
 }
 
-void L_DashDot(Interpreter& in) {
+void MinusColon(Interpreter& in) {
   std::string member_name;
   bool compiling = in.CompileState() != 0;
   if (!in.ReadToken(member_name)) {
@@ -197,7 +202,7 @@ void This(Interpreter& in) {
   in.PushData(cd->CurrentInstance());
 }
 
-void L_MakeClass(Interpreter& in) {
+void RunClassWord(Interpreter& in) {
   // The trace says why before the refusal does.
   if (in.CompileState()) Trace(in, "Still compiling word type??");
   if (in.RefuseWhileCompiling()) return;
@@ -221,12 +226,12 @@ void L_MakeClass(Interpreter& in) {
   Trace(in, "%s instance created at %lx", cd->name.c_str(), Hex(address));
   // The constructors run now, when the instance word is defined.
   cd->CallConstructors(address);
-  in.CompileElement(Element::Primitive(L_InstanceRef));
+  in.CompileElement(Element::Primitive(RunInstanceWord));
   if (Word* word = in.compiling_word()) word->flags |= kImmediateFlag;
   in.FinishWord();
 }
 
-void L_InstanceRef(Interpreter& in) {
+void RunInstanceWord(Interpreter& in) {
   if (!in.CompileState()) return;
   Cell address = in.PopData();
   Cell cd_cell = in.PopData();
@@ -234,26 +239,30 @@ void L_InstanceRef(Interpreter& in) {
   in.PushData(cd_cell);
 }
 
+}  // namespace forth::words
+
+namespace forth {
+
 void ResolveClassData(Interpreter& in, DataDescription* member) {
   if (in.trace_on) in.TraceEntered(Traced::kClassData, member->name);
   Cell address = in.PopData();
   ClassDescription& owner = *member->owner;
   {
     InstanceScope scope(owner, address);
-    UCell offset = static_cast<UCell>(member->offset);
+    UCell offset = U(member->offset);
     Cell result;
     if (member->IsArray()) {
       // No check of the index against the count: the address space checks the access.
       Cell index = in.PopData();
-      UCell element = static_cast<UCell>(member->element_size) * static_cast<UCell>(index);
-      result = static_cast<Cell>(static_cast<UCell>(address) + element + offset);
+      UCell element = U(member->element_size) * U(index);
+      result = Wrap(U(address) + element + offset);
       if (in.trace_on) {
         Trace(in, "Class Data %s array[index %li], element size %li, offset %li, class address %li, total %li",
               member->name.c_str(), Signed(index), Signed(member->element_size), Signed(member->offset),
               Signed(address), Signed(result));
       }
     } else {
-      result = static_cast<Cell>(static_cast<UCell>(address) + offset);
+      result = Wrap(U(address) + offset);
       if (in.trace_on) {
         Trace(in, "Class Data %s offset %li, class address %li, total %li", member->name.c_str(),
               Signed(member->offset), Signed(address), Signed(result));

@@ -4,22 +4,22 @@
 
 #include "core/forward.h"
 
-namespace forth {
+namespace forth::words {
 
 // ( -- addr ) class name: a new instance, constructed.
-void L_NewClass(Interpreter&);
+void New(Interpreter&);
 // ( addr -- ) runs the destructors of an instance and releases it.
 void Delete(Interpreter&);
 // Interpreting ( addr -- ... ), compiling ( -- ); class name, member name.
 void Arrow(Interpreter&);
 // Interpreting ( cd addr -- ... ), compiling ( cd -- ); member name.
-void L_DashDot(Interpreter&);
+void MinusColon(Interpreter&);
 // ( cd -- addr ) the current instance of the class.
 void This(Interpreter&);
 // ( cd -- ) instance name: run-time of a class word; defines a constructed instance.
-void L_MakeClass(Interpreter&);
+void RunClassWord(Interpreter&);
 // Interpreting ( cd addr -- cd addr ), compiling ( cd addr -- cd ): run-time of an
 // instance word.
-void L_InstanceRef(Interpreter&);
+void RunInstanceWord(Interpreter&);
 
-}  // namespace forth
+}  // namespace forth::words

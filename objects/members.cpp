@@ -1,5 +1,6 @@
 // Data members: building a member, adding it to a class, and the layout of an instance.
 // Finding one by name is in member_search.cpp.
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 #include "objects/class_description.h"
 #include "objects/object_trace.h"
@@ -14,7 +15,7 @@ DataDescription::DataDescription(std::string member_name, Cell element_bytes, Cl
     total_size = element_bytes;
   } else {
     count = static_cast<UCell>(elements);
-    total_size = static_cast<Cell>(static_cast<UCell>(element_bytes) * count);
+    total_size = Wrap(U(element_bytes) * count);
     flags |= kIsArray;
   }
   if (type) flags |= kIsObject;
@@ -31,7 +32,7 @@ bool ClassDescription::AddData(DataDescription member) {
   Cell bytes = member.total_size;
   data.emplace(key, std::move(member));
   data_order.push_back(key);
-  next_offset = static_cast<Cell>(static_cast<UCell>(next_offset) + static_cast<UCell>(bytes));
+  next_offset = WrapAdd(next_offset, bytes);
   return true;
 }
 

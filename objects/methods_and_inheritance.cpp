@@ -3,6 +3,7 @@
 // destructors, and running a method on an instance.
 #include <unordered_set>
 
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 #include "objects/class_description.h"
 #include "objects/class_registry.h"
@@ -110,7 +111,7 @@ void ClassDescription::PushInstance(Cell address) {
       return;
     }
     if (part == nullptr) continue;
-    Cell part_address = static_cast<Cell>(static_cast<UCell>(address) + static_cast<UCell>(holder->offset));
+    Cell part_address = WrapAdd(address, holder->offset);
     part->instances.push_back(part_address);
     part->PushInstance(part_address);
   }
@@ -157,12 +158,8 @@ void ClassDescription::CallConstructors(Cell address) {
 
 void ClassDescription::CallDestructors() {
   Interpreter& in = *interpreter;
-  if (in.data.Empty()) {
-    in.ReportError(kStackUnderflow, in.CurrentWordName());
-    return;
-  }
-  Cell address = in.PopData();
-  if (address == 0) return;
+  Cell address;
+  if (!in.PopOperand(address) || address == 0) return;
   {
     InstanceScope scope(*this, address);
     for (std::size_t i = inherited_order.size(); i-- > 0;) {
