@@ -25,8 +25,8 @@ struct Shape {
   int branch_delta = 0;     // depth change when it branches
   bool barrier = false;     // the depth afterwards is unknown (calls, handlers)
   bool falls_through = true;
-  bool exact = true;        // delta is the only change it can make
-  bool recursive = false;   // a recurse
+  bool exact = true;       // delta is the only change it can make
+  bool recursive = false;  // a recurse
 };
 
 Shape ShapeOf(const FastOp& op) {
@@ -191,11 +191,13 @@ struct Compiler {
   // A comparison's op family: 0 <, 1 >, 2 =, 3 <>; -1 for none.
   static int ComparisonOf(InlineOp op) {
     switch (op) {
+      // clang-format off
       case InlineOp::kLess: return 0;
       case InlineOp::kGreater: return 1;
       case InlineOp::kEquals: return 2;
       case InlineOp::kNotEquals: return 3;
       default: return -1;
+        // clang-format on
     }
   }
   // The branch of `Literal(Y) Literal(X) runif` at element k, taken on a false flag:
@@ -250,12 +252,14 @@ struct Compiler {
         }
         return true;
       }
+      // clang-format off
       case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
       case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
       case InlineOp::kStar: Set(op, Op::kStarLit, 2); return true;
       case InlineOp::kAnd: Set(op, Op::kAndLit, 2); return true;
       case InlineOp::kOr: Set(op, Op::kOrLit, 2); return true;
       case InlineOp::kXor: Set(op, Op::kXorLit, 2); return true;
+      // clang-format on
       case InlineOp::kMod:
         // Only a divisor that can never fault.
         if (v == 0 || v == -1) return false;
@@ -308,8 +312,8 @@ struct Compiler {
       return true;
     }
     // Literal(s) Literal(D) and the does-part primitive of a created word.
-    if (const Element* part = At(k + 2); part && part->kind == ElementKind::kPrimitive &&
-                                          InlineOpOf(part->handler) == InlineOp::kDoesPart) {
+    if (const Element* part = At(k + 2);
+        part && part->kind == ElementKind::kPrimitive && InlineOpOf(part->handler) == InlineOp::kDoesPart) {
       Cell defining = 0;
       Word* word = LiteralAt(k + 1, defining) ? in.WordFromXt(defining) : nullptr;
       if (word != nullptr && v >= 0) {
@@ -417,6 +421,7 @@ struct Compiler {
   // The op of a built-in word on its own, or kCallBuiltin.
   static Op SingleOp(InlineOp op) {
     switch (op) {
+      // clang-format off
       case InlineOp::kNop: return Op::kNop;
       case InlineOp::kDup: return Op::kDup;
       case InlineOp::kDrop: return Op::kDrop;
@@ -455,6 +460,7 @@ struct Compiler {
       case InlineOp::kRFrom: return Op::kRFrom;
       case InlineOp::kRFetch: return Op::kRFetch;
       default: return Op::kCallBuiltin;
+        // clang-format on
     }
   }
 
@@ -706,7 +712,8 @@ struct Compiler {
         op.bound = checked ? std::max(least[k], chain[k]) : least[k];
       }
       op.check = need > 0 ? FastCheck::kDepth : FastCheck::kNone;
-      op.need_bytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(need, UINT32_MAX / sizeof(Cell)) * sizeof(Cell));
+      op.need_bytes =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(need, UINT32_MAX / sizeof(Cell)) * sizeof(Cell));
     }
     PlaceRoomChecks();
   }

@@ -202,6 +202,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   DepthGuard guard(fast_depth_);
   Cell tos = sp[-1];
 
+// clang-format off
 #define DepthBytes() static_cast<std::size_t>(reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase))
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
 #define DISPATCH() goto* ip->label
@@ -868,6 +869,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef DUP_BRANCH_LITERAL
 #undef TWO_DUP_BRANCH
 #undef BRANCH_BACK
+  // clang-format on
 }
 
 }  // namespace forth

@@ -20,8 +20,8 @@ ClassDescription* ClassDescriptions::Find(const std::string& name) {
     Trace(interpreter_, "Address in ClassDescription * cd = %lx in ClassDescriptions::Find(%s) (found)",
           Hex(cd->handle), name.c_str());
   } else {
-    Trace(interpreter_, "NULL Address in ClassDescription * cd = %lx in ClassDescriptions::Find(%s) (not found)",
-          0ul, name.c_str());
+    Trace(interpreter_, "NULL Address in ClassDescription * cd = %lx in ClassDescriptions::Find(%s) (not found)", 0ul,
+          name.c_str());
   }
   return cd;
 }

@@ -15,7 +15,7 @@ namespace {
 enum class Operands { kNone, kCount, kSizeAndCount };
 
 struct MemberWord {
-  Cell element_size;    // unless taken from the stack
+  Cell element_size;  // unless taken from the stack
   Operands operands;
   const char* looking;  // trace before the open class is looked up, if any
   const char* missing;  // trace when no class is open, if any

@@ -51,8 +51,8 @@ void CompileMemberAccess(Interpreter& in, MethodDescription* method, DataDescrip
 }
 
 // The method and the data member of that name, with the trace line of the asking word.
-void FindMember(Interpreter& in, ClassDescription& cd, const std::string& member_name,
-                const char* trace_format, MethodDescription*& method, DataDescription*& member) {
+void FindMember(Interpreter& in, ClassDescription& cd, const std::string& member_name, const char* trace_format,
+                MethodDescription*& method, DataDescription*& member) {
   method = cd.MethodDesc(member_name);
   member = cd.DataDesc(member_name);
   if (in.trace_on) {
@@ -181,8 +181,7 @@ void MinusColon(Interpreter& in) {
   }
   MethodDescription* method;
   DataDescription* member;
-  FindMember(in, *cd, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx", method,
-             member);
+  FindMember(in, *cd, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx", method, member);
   if (compiling) {
     CompileMemberAccess(in, method, member);
   } else {
