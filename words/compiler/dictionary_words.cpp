@@ -10,11 +10,16 @@
 
 namespace forth::words {
 
+namespace {
+
+// The run-time of a vocabulary's word: activates the vocabulary the word is named after.
 void ActivateVocabulary(Interpreter& in) {
   if (in.current_position.word == nullptr) return;
   std::int32_t vocabulary = in.dictionary.FindVocabulary(in.current_position.word->name);
   if (vocabulary >= 0) in.dictionary.Activate(vocabulary);
 }
+
+}  // namespace
 
 // ( -- ) puts "forth" at the front of the search order and makes it the context.
 void Forth(Interpreter& in) {

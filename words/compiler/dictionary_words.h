@@ -6,7 +6,6 @@
 namespace forth::words {
 
 // The body of every word that `vocabulary` makes: activates the vocabulary of its name.
-void ActivateVocabulary(Interpreter&);
 void Forth(Interpreter&);
 void DefineVocabulary(Interpreter&);  // `vocabulary`
 void Definitions(Interpreter&);

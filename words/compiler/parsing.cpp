@@ -15,8 +15,8 @@ namespace {
 // Shared start of the string words: compiling, and no current input means failure.
 void ReportNoQuote(Interpreter& in) { in.ReportErrorCtx(kNoTrailingQuote); }
 
-}  // namespace
-
+// Reads the text after the running word up to the delimiter (or the end of its line)
+// and steps past the delimiter; false when the word stood last on its line.
 bool ReadDelimited(Interpreter& in, char delimiter, std::string& text) {
   InputBuffer* buffer = in.input.current();
   if (buffer == nullptr) return false;
@@ -31,6 +31,8 @@ bool ReadDelimited(Interpreter& in, char delimiter, std::string& text) {
   }
   return ok;
 }
+
+}  // namespace
 
 // ( -- ) skips a comment up to ")" on its line.
 void Paren(Interpreter& in) {
