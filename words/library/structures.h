@@ -1,5 +1,5 @@
 // Structures: record layouts whose structure word pushes the size and whose field words
-// add a field's offset to an address. `structure;` is `auxdrop` (stack_words.h).
+// add a field's offset to an address. `structure;` is `auxdrop` (aux_stack.h).
 #pragma once
 
 #include "core/forward.h"
