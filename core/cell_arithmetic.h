@@ -16,4 +16,31 @@ inline Cell LowCell(DCell value) { return Wrap(static_cast<UCell>(static_cast<UD
 // A flag as the comparison words give it: -1 for true.
 inline Cell Flag(bool value) { return value ? -1 : 0; }
 
+// The one-cell operations both engines run inline, as (name, result from a and b): a is
+// the cell below, b the top. The handlers of these words compute the same.
+// clang-format off
+#define FORTH_CELL_BINARY_OPS(X)      \
+  X(Plus, Wrap(U(a) + U(b)))          \
+  X(Minus, Wrap(U(a) - U(b)))         \
+  X(Star, Wrap(U(a) * U(b)))          \
+  X(And, a & b)                       \
+  X(Or, a | b)                        \
+  X(Xor, a ^ b)                       \
+  X(Less, a < b ? -1 : 0)             \
+  X(Greater, a > b ? -1 : 0)          \
+  X(Equals, a == b ? -1 : 0)          \
+  X(NotEquals, a != b ? -1 : 0)
+// The same for operations on the top cell a alone.
+#define FORTH_CELL_UNARY_OPS(X)       \
+  X(ZeroEquals, a == 0 ? -1 : 0)      \
+  X(ZeroLess, a < 0 ? -1 : 0)         \
+  X(ZeroGreater, a > 0 ? 1 : 0)       \
+  X(OnePlus, Wrap(U(a) + 1))          \
+  X(OneMinus, Wrap(U(a) - 1))         \
+  X(TwoStar, Wrap(U(a) << 1))         \
+  X(Negate, Wrap(0u - U(a)))          \
+  X(Cells, Wrap(U(a) * 4))            \
+  X(CellPlus, Wrap(U(a) + 4))
+// clang-format on
+
 }  // namespace forth

@@ -239,6 +239,8 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     tos = (expression);         \
     NEXT();                     \
   }
+// The binary operation with a literal as its top operand.
+#define BINARY_LITERAL(name, expression) WITH_LITERAL(name##Lit, expression)
 #define WITH_LITERAL(name, expression) \
   OP(name) {                        \
     Cell a = tos;                      \
@@ -571,36 +573,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       tos = ip->a.value;
       NEXT();
 
-      BINARY(Plus, Wrap(U(a) + U(b)))
-      BINARY(Minus, Wrap(U(a) - U(b)))
-      BINARY(Star, Wrap(U(a) * U(b)))
-      BINARY(And, a & b)
-      BINARY(Or, a | b)
-      BINARY(Xor, a ^ b)
-      BINARY(Less, a < b ? -1 : 0)
-      BINARY(Greater, a > b ? -1 : 0)
-      BINARY(Equals, a == b ? -1 : 0)
-      BINARY(NotEquals, a != b ? -1 : 0)
-      UNARY(ZeroEquals, a == 0 ? -1 : 0)
-      UNARY(ZeroLess, a < 0 ? -1 : 0)
-      UNARY(ZeroGreater, a > 0 ? 1 : 0)
-      UNARY(OnePlus, Wrap(U(a) + 1))
-      UNARY(OneMinus, Wrap(U(a) - 1))
-      UNARY(TwoStar, Wrap(U(a) << 1))
-      UNARY(Negate, Wrap(0u - U(a)))
-      UNARY(Cells, Wrap(U(a) * 4))
-      UNARY(CellPlus, Wrap(U(a) + 4))
-      WITH_LITERAL(PlusLit, Wrap(U(a) + U(b)))
-      WITH_LITERAL(MinusLit, Wrap(U(a) - U(b)))
-      WITH_LITERAL(StarLit, Wrap(U(a) * U(b)))
-      WITH_LITERAL(AndLit, a & b)
-      WITH_LITERAL(OrLit, a | b)
-      WITH_LITERAL(XorLit, a ^ b)
-    WITH_LITERAL(ModLit, a % b)
-      WITH_LITERAL(LessLit, a < b ? -1 : 0)
-      WITH_LITERAL(GreaterLit, a > b ? -1 : 0)
-      WITH_LITERAL(EqualsLit, a == b ? -1 : 0)
-      WITH_LITERAL(NotEqualsLit, a != b ? -1 : 0)
+      FORTH_CELL_BINARY_OPS(BINARY)
+      FORTH_CELL_UNARY_OPS(UNARY)
+      FORTH_CELL_BINARY_OPS(BINARY_LITERAL)
+      WITH_LITERAL(ModLit, a % b)
       BRANCH2(LessBranch, a < b)
       BRANCH2(GreaterBranch, a > b)
       BRANCH2(EqualsBranch, a == b)
@@ -864,6 +840,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef BINARY
 #undef UNARY
 #undef WITH_LITERAL
+#undef BINARY_LITERAL
 #undef BRANCH2
 #undef BRANCH_LITERAL
 #undef DUP_BRANCH_LITERAL

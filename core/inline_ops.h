@@ -96,24 +96,15 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       s.Top() = s.At(static_cast<std::size_t>(n) + 1);
       return true;
     }
-#define FORTH_BINARY(kOp, expression) \
-  case InlineOp::kOp: {               \
-    if (depth < 2) return false;      \
-    Cell b = s.Pop();                 \
-    Cell& a = s.Top();                \
-    a = (expression);                 \
-    return true;                      \
+#define FORTH_BINARY(name, expression) \
+  case InlineOp::k##name: {            \
+    if (depth < 2) return false;       \
+    Cell b = s.Pop();                  \
+    Cell& a = s.Top();                 \
+    a = (expression);                  \
+    return true;                       \
   }
-      FORTH_BINARY(kPlus, Wrap(U(a) + U(b)))
-      FORTH_BINARY(kMinus, Wrap(U(a) - U(b)))
-      FORTH_BINARY(kStar, Wrap(U(a) * U(b)))
-      FORTH_BINARY(kAnd, a & b)
-      FORTH_BINARY(kOr, a | b)
-      FORTH_BINARY(kXor, a ^ b)
-      FORTH_BINARY(kLess, a < b ? -1 : 0)
-      FORTH_BINARY(kGreater, a > b ? -1 : 0)
-      FORTH_BINARY(kEquals, a == b ? -1 : 0)
-      FORTH_BINARY(kNotEquals, a != b ? -1 : 0)
+      FORTH_CELL_BINARY_OPS(FORTH_BINARY)
 #undef FORTH_BINARY
     case InlineOp::kMod: {
       // A division fault is the handler's to raise.
@@ -122,22 +113,14 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       s.Top() = s.Top() % b;
       return true;
     }
-#define FORTH_UNARY(kOp, expression) \
-  case InlineOp::kOp: {              \
-    if (depth < 1) return false;     \
-    Cell& a = s.Top();               \
-    a = (expression);                \
-    return true;                     \
+#define FORTH_UNARY(name, expression) \
+  case InlineOp::k##name: {           \
+    if (depth < 1) return false;      \
+    Cell& a = s.Top();                \
+    a = (expression);                 \
+    return true;                      \
   }
-      FORTH_UNARY(kZeroEquals, a == 0 ? -1 : 0)
-      FORTH_UNARY(kZeroLess, a < 0 ? -1 : 0)
-      FORTH_UNARY(kOnePlus, Wrap(U(a) + 1))
-      FORTH_UNARY(kOneMinus, Wrap(U(a) - 1))
-      FORTH_UNARY(kZeroGreater, a > 0 ? 1 : 0)
-      FORTH_UNARY(kTwoStar, Wrap(U(a) << 1))
-      FORTH_UNARY(kNegate, Wrap(0u - U(a)))
-      FORTH_UNARY(kCells, Wrap(U(a) * 4))
-      FORTH_UNARY(kCellPlus, Wrap(U(a) + 4))
+      FORTH_CELL_UNARY_OPS(FORTH_UNARY)
 #undef FORTH_UNARY
     case InlineOp::kFetch:
       if (depth < 1 || !in.memory.Valid(s.Top(), 4)) return false;
