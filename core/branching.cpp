@@ -25,7 +25,10 @@ Cell Interpreter::OperandAt(Word* word, Cell index) {
 }
 
 void Interpreter::StoreOperandAt(Word* word, Cell index, Cell value) {
-  if (Element* element = ElementAt(word, index)) SetOperand(*element, value);
+  Element* element = ElementAt(word, index);
+  if (element == nullptr || !SetOperand(*element, value)) return;
+  // A finished word's literal changed: the code built on it goes.
+  if (element->kind == ElementKind::kLiteral && word != compiling_word()) ElementsChanged(*word);
 }
 
 }  // namespace forth

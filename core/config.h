@@ -28,6 +28,14 @@ inline constexpr std::size_t kStringObjectCap = 64u << 20;
 inline constexpr std::size_t kActivationCap = 3u << 20;
 // Host stack kept free below the deepest nested host call (evaluate, include, methods).
 inline constexpr std::size_t kHostStackReserve = 512u << 10;
+// Host stack a level of nested runs may take in either engine (one handler running a word
+// that runs the handler again: a destructor deleting the next instance, say); the levels
+// are limited to what the stack holds at this much a level. Sanitizers take far more.
+#ifdef FORTH_SANITIZE
+inline constexpr std::size_t kHostStackPerLevel = 8u << 10;
+#else
+inline constexpr std::size_t kHostStackPerLevel = 1536;
+#endif
 // Input texts open at once (nested `include` and `evaluate`).
 inline constexpr std::size_t kInputNestingCap = 1000;
 

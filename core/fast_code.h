@@ -10,6 +10,7 @@
 
 #include "core/forward.h"
 #include "core/return_record.h"
+#include "core/word.h"
 
 namespace forth {
 
@@ -19,7 +20,6 @@ namespace forth {
   /* control */                                                                             \
   X(Handover)     /* the element runs in the reference engine */                            \
   X(End)          /* the word ends: back to the caller */                                   \
-  X(EndBalanced)  /* the same, for a word that leaves no more cells than it took */         \
   X(Push)         /* a Literal, StringLiteral or ValueSet element */                        \
   X(Call)         /* a compiled word */                                                     \
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
@@ -39,8 +39,7 @@ namespace forth {
   X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
-  X(MethodEnd)       /* a method ends: its instance scope is left */                        \
-  X(MethodEndBalanced) /* the same, for a method that leaves no more cells than it took */  \
+  X(MethodEnd)       /* a method ends: its instance scope is left */                       \
   X(MethodCallLit)   /* Literal(instance) and a method call */                              \
   X(ThisLit)         /* Literal(class) this */                                              \
   X(ThisData)        /* Literal(class) this and a data member */                            \
@@ -82,8 +81,12 @@ enum class FastOpCode : std::uint8_t {
 // The check an op makes before its body, when what comes before it does not prove it.
 enum class FastCheck : std::uint8_t {
   kNone,
-  kDepth,  // the data stack holds the cells the ops up to the next check take
-  kFull,   // the same, and room for the cells they may push
+  kFloor,      // the top is not below the bottom
+  kDepth,      // the data stack holds the cells the ops up to the next check take
+  kRoom,       // the top leaves the room kFastRoom free above it
+  kRoomFloor,  // kRoom and kFloor
+  kRoomDepth,  // kRoom and kDepth
+  kCount
 };
 
 struct FastOp {
@@ -103,8 +106,8 @@ struct FastOp {
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.
   ReturnRecord record;
-  // A call's callee code, once found. Code is replaced only when all code is stale, so
-  // while this op's code is current, so is the code it found.
+  // A call's entry into its callee's code, once found; listed in that code's entry_users,
+  // so that it is cleared when that code goes.
   mutable const FastOp* callee_entry = nullptr;
   // The element whose call record was popped last when this op starts, or -1 when no
   // call element comes before it in the word (the caller's, or what was there before).
@@ -115,22 +118,22 @@ struct FastOp {
   // this op's check): the fast engine may start here only with as many cells. UINT32_MAX:
   // never (the op is not reached from the word's start).
   std::uint32_t bound = 0;
+  // The data depth proved when the op's body starts in the fast engine, its check passed
+  // (what builds with FORTH_PROOF_CHECKS verify).
+  std::uint32_t proved = 0;
   FastOpCode code = FastOpCode::kHandover;
   FastCheck check = FastCheck::kNone;
 };
 
 // A word's threaded code: one op per element and an End op.
 struct FastCode {
-  std::uint64_t epoch = 0;  // Word::code_epoch when it was compiled
-  // The same once the labels are filled in (0 before): what a call checks.
-  std::uint64_t linked_epoch = 0;
-  // The word's effect on the data depth when its run ends in the fast engine, when every
-  // way through it has the same: it took at least `need` cells and changed the depth by
-  // `delta`. A call of it then proves depths to the code after the call.
-  bool has_effect = false;
-  std::uint32_t need = 0;
-  int delta = 0;
+  // Whether the labels are filled in (what a call checks).
+  bool linked = false;
+  // The word's effect, when known: a call of it then proves depths to the code after it.
+  FastEffect effect;
   std::vector<FastOp> ops;
+  // The ops of other code that keep an entry into this code (callee_entry).
+  std::vector<const FastOp*> entry_users;
 };
 
 // Frames made without a call of their own (a does-part, a word a built-in asked for): the
@@ -149,7 +152,14 @@ struct FastFrame {
 };
 
 // Room on the data stack that checks keep free: straight-line code between two checks
-// pushes fewer cells than this.
+// pushes fewer than half as many cells.
 inline constexpr std::size_t kFastRoom = 1024;
+// Cells below the data stack's bottom that belong to the stack's mapping: code between
+// two checks reaches fewer than this below the depth last checked, whatever the analysis
+// proved, so even a wrong proof stays inside the mapping (and is caught at the next check).
+inline constexpr std::size_t kFastSlack = 2048;
+// How far code between two checks may take the top below, or above, where a check last
+// found it.
+inline constexpr int kFastStretch = 512;
 
 }  // namespace forth

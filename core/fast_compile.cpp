@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/cell_arithmetic.h"
+#include "core/fast_analysis.h"
 #include "core/fast_code.h"
 #include "core/forth_interpreter.h"
 #include "core/interpreter.h"
@@ -17,140 +18,12 @@ namespace {
 
 using Op = FastOpCode;
 
-// What an op does to the data depth, for placing the checks.
-struct Shape {
-  std::uint32_t need = 0;   // cells the op takes
-  std::uint32_t raise = 0;  // a call that returned proves the depth before it was this much
-  int delta = 0;            // depth change when it falls through
-  int branch_delta = 0;     // depth change when it branches
-  bool barrier = false;     // the depth afterwards is unknown (calls, handlers)
-  bool falls_through = true;
-  bool exact = true;       // delta is the only change it can make
-  bool recursive = false;  // a recurse
-};
-
-Shape ShapeOf(const FastOp& op) {
-  auto s = [](std::uint32_t need, int delta) {
-    Shape shape;
-    shape.need = need;
-    shape.delta = shape.branch_delta = delta;
-    return shape;
-  };
-  switch (op.code) {
-    case Op::kHandover:
-    case Op::kEnd:
-    case Op::kEndBalanced:
-    case Op::kMethodEnd:
-    case Op::kMethodEndBalanced: {
-      Shape shape;
-      shape.falls_through = false;
-      return shape;
-    }
-    case Op::kCall:
-    case Op::kRecurse:
-    case Op::kCallBuiltin:
-    case Op::kMethodCall:
-    case Op::kMethodCallLit:
-    case Op::kDoesPart:
-    case Op::kPending: {
-      Shape shape;
-      shape.need = op.code == Op::kMethodCall ? 1 : 0;
-      shape.barrier = true;
-      shape.recursive = op.code == Op::kRecurse;
-      return shape;
-    }
-    case Op::kJump:
-    case Op::kJumpBack: {
-      Shape shape;
-      shape.falls_through = false;
-      return shape;
-    }
-    case Op::kPush:
-    case Op::kCallValue:
-    case Op::kLoopIndex:
-    case Op::kRFrom:
-    case Op::kRFetch:
-    case Op::kThisLit:
-    case Op::kThisData:
-    case Op::kThisDataFetch:
-      return s(0, 1);
-    case Op::kThisDataStore:
-      return s(1, -1);
-    case Op::kNop:
-    case Op::kLoop:
-      return s(0, 0);
-    case Op::kDup:
-    case Op::kOver:
-    case Op::kTuck:
-      return s(op.code == Op::kDup ? 1 : 2, 1);
-    case Op::kDrop:
-    case Op::kBranchZero:
-    case Op::kBranchZeroBack:
-    case Op::kToR:
-      return s(1, -1);
-    case Op::kPlusLoop: {
-      // At the limit the step is not taken: one cell less, or none.
-      Shape shape = s(1, -1);
-      shape.exact = false;
-      return shape;
-    }
-    case Op::kSwap:
-      return s(2, 0);
-    case Op::kRot:
-      return s(3, 0);
-    case Op::kNip:
-      return s(2, -1);
-    case Op::kTwoDup:
-      return s(2, 2);
-    case Op::kTwoDrop:
-    case Op::kDoEntry:
-    case Op::kStore:
-    case Op::kCStore:
-    case Op::kPlusStore:
-    case Op::kLessBranch:
-    case Op::kGreaterBranch:
-    case Op::kEqualsBranch:
-    case Op::kNotEqualsBranch:
-      return s(2, -2);
-    case Op::kPickLit:
-      return s(static_cast<std::uint32_t>(op.a.value) + 1, 1);
-    case Op::kDropN:
-      return s(static_cast<std::uint32_t>(op.a.value), -op.a.value);
-    case Op::kTwoDupLessBranch:
-    case Op::kTwoDupGreaterBranch:
-    case Op::kTwoDupEqualsBranch:
-    case Op::kTwoDupNotEqualsBranch:
-      return s(2, 0);
-    case Op::kDataArray:
-    case Op::kPlus:
-    case Op::kMinus:
-    case Op::kStar:
-    case Op::kAnd:
-    case Op::kOr:
-    case Op::kXor:
-    case Op::kLess:
-    case Op::kGreater:
-    case Op::kEquals:
-    case Op::kNotEquals:
-      return s(2, -1);
-    case Op::kLessLitBranch:
-    case Op::kGreaterLitBranch:
-    case Op::kEqualsLitBranch:
-    case Op::kNotEqualsLitBranch:
-      return s(1, -1);
-    default:
-      // One cell in, one out: unary operations, literal operations, fetches, dup-branches.
-      return s(1, 0);
-  }
-}
-
 struct Compiler {
   Interpreter& in;
+  Word& word;
   const std::vector<Element>& body;
   std::vector<FastOp>& ops;
   std::uint32_t n;
-  FastCode& result;
-  std::vector<Shape> shapes;
 
   const Element* At(std::uint64_t k) const { return k < n ? &body[static_cast<std::size_t>(k)] : nullptr; }
   bool IsCall(std::uint64_t k) const {
@@ -315,9 +188,9 @@ struct Compiler {
     if (const Element* part = At(k + 2);
         part && part->kind == ElementKind::kPrimitive && InlineOpOf(part->handler) == InlineOp::kDoesPart) {
       Cell defining = 0;
-      Word* word = LiteralAt(k + 1, defining) ? in.WordFromXt(defining) : nullptr;
-      if (word != nullptr && v >= 0) {
-        op.a.word = word;
+      Word* defining_word = LiteralAt(k + 1, defining) ? in.WordFromXt(defining) : nullptr;
+      if (defining_word != nullptr && v >= 0) {
+        op.a.word = defining_word;
         op.b.value = v;
         Set(op, Op::kDoesPart, 3);
         return true;
@@ -498,6 +371,9 @@ struct Compiler {
           if (kind == ElementKind::kLiteral || kind == ElementKind::kStringLiteral || kind == ElementKind::kValueSet) {
             op.a.value = callee->elements[0].value;
             Set(op, Op::kCallValue, 1);
+            // The value is this code's own now: a change to it must drop this code.
+            std::vector<Word*>& users = callee->links.value_users;
+            if (std::find(users.begin(), users.end(), &word) == users.end()) users.push_back(&word);
             return;
           }
         }
@@ -525,209 +401,18 @@ struct Compiler {
         return;  // handed over: primitives of does-parts
     }
   }
-
-  // Where op k may branch to (a recurse's target is the word's start, entered by a call).
-  const FastOp* BranchTarget(std::uint32_t k) const {
-    Op code = ops[k].code;
-    return code == Op::kRecurse || code == Op::kMethodCallLit || code == Op::kDoesPart ? nullptr : ops[k].target;
-  }
-
-  // Room on the data stack is checked at calls, handler returns, backward branches and
-  // the returns of words that may leave more than they took, and where the fast engine
-  // starts. Between two such checks, straight-line code must push fewer cells than the
-  // room kept: a forward analysis of the most cells pushed since the last check puts a
-  // room check on an op where that could reach half the room.
-  void PlaceRoomChecks() {
-    constexpr int kUnreached = -1;
-    constexpr int kLimit = static_cast<int>(kFastRoom / 2);
-    std::vector<int> grown(n + 1, kUnreached);
-    grown[0] = 0;
-    for (std::uint32_t k = 0; k < n; ++k) {
-      if (InlineAt(k) == InlineOp::kRunDoes) grown[k + 1] = 0;  // a does-part's entry
-    }
-    for (std::uint32_t k = 0; k <= n; ++k) {
-      if (grown[k] == kUnreached) continue;
-      const Shape& s = shapes[k];
-      int g = grown[k];
-      if (g > kLimit) {
-        ops[k].check = FastCheck::kFull;
-        g = 0;
-      }
-      // A handler's return checks the room; a callee returns with the room checked, or
-      // with no more cells than it took.
-      Op code = ops[k].code;
-      int after = code == Op::kCallBuiltin ? 0 : g + std::max({0, s.delta, s.branch_delta});
-      auto flow = [&](const FastOp* to) {
-        // Backward branches check the room when they are taken.
-        if (to != nullptr && to->index > k) grown[to->index] = std::max(grown[to->index], after);
-      };
-      if (s.falls_through) flow(ops[k].next);
-      flow(BranchTarget(k));
-    }
-  }
-
-  // The shapes of the ops; a call of a word with an effect proves depths after it.
-  void MakeShapes() {
-    shapes.resize(n + 1);
-    for (std::uint32_t k = 0; k <= n; ++k) {
-      shapes[k] = ShapeOf(ops[k]);
-      if (ops[k].code != Op::kCall) continue;
-      const FastCode* callee = in.CurrentFastCode(*ops[k].a.word);
-      if (callee == nullptr || !callee->has_effect) continue;
-      Shape& shape = shapes[k];
-      shape.barrier = false;
-      shape.raise = callee->need;
-      shape.delta = shape.branch_delta = callee->delta;
-    }
-  }
-
-  // The word's effect: the depth relative to its start at every op that a run ending in
-  // the fast engine can reach, when each has one. Recursive calls are cut off (cut), or
-  // take the shape given to them.
-  bool Effect(bool cut, std::uint32_t& need, int& delta) const {
-    constexpr int kUnset = INT_MIN;
-    std::vector<int> rel(n + 1, kUnset);
-    rel[0] = 0;
-    bool settled = false;
-    for (int pass = 0; pass < 64 && !settled; ++pass) {
-      settled = true;
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        if (rel[k] == kUnset) continue;
-        const Shape& s = shapes[k];
-        if (cut && s.recursive) continue;
-        if (s.barrier || !s.exact) return false;
-        auto flow = [&](const FastOp* to, int d) {
-          if (to == nullptr) return true;
-          int& r = rel[to->index];
-          if (r == kUnset) {
-            r = d;
-            settled = false;
-            return true;
-          }
-          return r == d;
-        };
-        if (s.falls_through && !flow(ops[k].next, rel[k] + s.delta)) return false;
-        if (!flow(BranchTarget(k), rel[k] + s.branch_delta)) return false;
-      }
-    }
-    if (!settled || rel[n] == kUnset) return false;
-    std::int64_t most = 0;
-    for (std::uint32_t k = 0; k <= n; ++k) {
-      if (rel[k] == kUnset) continue;
-      most = std::max<std::int64_t>(most, static_cast<std::int64_t>(shapes[k].need) - rel[k]);
-      most = std::max<std::int64_t>(most, static_cast<std::int64_t>(shapes[k].raise) - rel[k]);
-    }
-    need = static_cast<std::uint32_t>(std::min<std::int64_t>(most, INT32_MAX));
-    delta = rel[n];
-    return true;
-  }
-
-  // A recursive word's effect: found with its recursive calls cut off, then checked with
-  // every recursive call taking it (each call that returns has it, by induction on the
-  // depth of the recursion). Recursive calls then prove depths like other calls.
-  void FindEffect() {
-    std::uint32_t need = 0;
-    int delta = 0;
-    if (!Effect(true, need, delta)) return;
-    bool recursive = false;
-    for (std::uint32_t k = 0; k <= n; ++k) {
-      if (!shapes[k].recursive) continue;
-      recursive = true;
-      shapes[k].barrier = false;
-      shapes[k].delta = shapes[k].branch_delta = delta;
-    }
-    std::uint32_t checked_need = need;
-    int checked_delta = delta;
-    if (recursive && (!Effect(false, checked_need, checked_delta) || checked_delta != delta)) {
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        if (shapes[k].recursive) shapes[k] = ShapeOf(ops[k]);
-      }
-      return;
-    }
-    result.has_effect = true;
-    result.need = checked_need;
-    result.delta = delta;
-  }
-
-  // Places the checks: a forward analysis of the least data depth at each op, over all
-  // branches, repeated until it settles. An op gets a check where that depth does not
-  // cover what it takes; the check then covers the ops that follow it in a straight line.
-  void PlaceChecks() {
-    constexpr std::uint32_t kUnreached = UINT32_MAX;
-    // What a check at op k verifies: the cells taken along the straight line from k.
-    std::vector<std::uint32_t> chain(n + 1, 0);
-    for (std::uint32_t k = n + 1; k-- > 0;) {
-      const Shape& s = shapes[k];
-      std::uint32_t need = s.need;
-      const FastOp* next = ops[k].next;
-      if (s.falls_through && !s.barrier && next && next->index > k && next->index <= n) {
-        std::int64_t after = static_cast<std::int64_t>(chain[next->index]) - s.delta;
-        need = static_cast<std::uint32_t>(std::max<std::int64_t>(need, after));
-      }
-      chain[k] = need;
-    }
-    std::vector<std::uint32_t> least(n + 1, kUnreached);
-    least[0] = 0;
-    // A does-part (after rundoes>) is entered from its created words with any depth.
-    for (std::uint32_t k = 0; k < n; ++k) {
-      if (InlineAt(k) == InlineOp::kRunDoes) least[k + 1] = 0;
-    }
-    bool settled = false;
-    for (int pass = 0; pass < 64 && !settled; ++pass) {
-      settled = true;
-      auto flow = [&](const FastOp* to, std::int64_t depth) {
-        if (to == nullptr) return;
-        std::uint32_t d = static_cast<std::uint32_t>(std::max<std::int64_t>(depth, 0));
-        if (d < least[to->index]) {
-          least[to->index] = d;
-          settled = false;
-        }
-      };
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        if (least[k] == kUnreached) continue;
-        const Shape& s = shapes[k];
-        std::uint32_t depth = least[k] < s.need ? std::max(least[k], chain[k]) : least[k];
-        if (s.barrier) {
-          flow(ops[k].next, 0);
-        } else {
-          std::int64_t proved = std::max(depth, s.raise);
-          if (s.falls_through) flow(ops[k].next, proved + s.delta);
-          flow(BranchTarget(k), proved + s.branch_delta);
-        }
-      }
-    }
-    for (std::uint32_t k = 0; k <= n; ++k) {
-      FastOp& op = ops[k];
-      std::uint32_t need = 0;
-      if (!settled) {
-        // No proof: every op checks what it takes itself.
-        need = shapes[k].need;
-        op.bound = UINT32_MAX;
-      } else if (least[k] == kUnreached) {
-        need = chain[k];
-        op.bound = UINT32_MAX;
-      } else {
-        bool checked = least[k] < shapes[k].need;
-        need = checked ? chain[k] : 0;
-        op.bound = checked ? std::max(least[k], chain[k]) : least[k];
-      }
-      op.check = need > 0 ? FastCheck::kDepth : FastCheck::kNone;
-      op.need_bytes =
-          static_cast<std::uint32_t>(std::min<std::uint64_t>(need, UINT32_MAX / sizeof(Cell)) * sizeof(Cell));
-    }
-    PlaceRoomChecks();
-  }
 };
 
 }  // namespace
 
 std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   auto code = std::make_unique<FastCode>();
-  code->epoch = Word::code_epoch;
   const std::uint32_t n = static_cast<std::uint32_t>(word.elements.size());
   code->ops.resize(static_cast<std::size_t>(n) + 1);
-  Compiler compiler{in, word.elements, code->ops, n, *code, {}};
+  Compiler compiler{in, word, word.elements, code->ops, n};
   std::int32_t last_call = -1;
+  // A does-part (after rundoes>) is entered from its created words with any depth.
+  std::vector<std::uint32_t> entries;
   for (std::uint32_t k = 0; k <= n; ++k) {
     FastOp& op = code->ops[k];
     op.index = k;
@@ -736,7 +421,9 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     // A does-part is entered without a call: no record has been popped in it before its
     // first call.
     if (k < n && compiler.IsCall(k)) {
-      last_call = compiler.InlineAt(k) == InlineOp::kRunDoes ? -1 : static_cast<std::int32_t>(k);
+      bool does = compiler.InlineAt(k) == InlineOp::kRunDoes;
+      last_call = does ? -1 : static_cast<std::int32_t>(k);
+      if (does) entries.push_back(k + 1);
     }
   }
   if (word.primitive) {
@@ -764,14 +451,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     op.next = past_nops(op.next);
     if (op.code != FastOpCode::kRecurse && op.code != FastOpCode::kMethodCallLit) op.target = past_nops(op.target);
   }
-  compiler.MakeShapes();
-  compiler.FindEffect();
-  compiler.PlaceChecks();
-  // A word that leaves no more cells than it took returns with the room its call checked.
-  if (code->has_effect && code->delta <= 0) {
-    FastOpCode& end = code->ops[n].code;
-    end = end == FastOpCode::kEnd ? FastOpCode::kEndBalanced : FastOpCode::kMethodEndBalanced;
-  }
+  AnalyseFastCode(in, word, *code, entries);
   return code;
 }
 

@@ -12,6 +12,8 @@
 //   | {sq, 1}       | <---------- +-------------------------+     the reference engine's
 //   +---------------+   pushed by the call op; checked when the callee returns
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/cell_arithmetic.h"
@@ -32,8 +34,11 @@ struct DepthGuard {
 }  // namespace
 
 FastCode* Interpreter::CurrentFastCode(Word& word) {
-  FastCode* code = word.fast.get();
-  if (code != nullptr && code->epoch == Word::code_epoch) return code;
+  if (word.fast) return word.fast.get();
+  // A word whose literals a running program keeps rewriting would be compiled again after
+  // every change: it runs in the reference engine.
+  constexpr std::uint32_t kMaxChanges = 16;
+  if (word.links.changes > kMaxChanges) return nullptr;
   // Callees are compiled first, for their effects; a cycle of calls, or a chain too long
   // to follow, is compiled without.
   constexpr std::size_t kMaxNesting = 32;
@@ -41,25 +46,87 @@ FastCode* Interpreter::CurrentFastCode(Word& word) {
       std::find(fast_compiling_.begin(), fast_compiling_.end(), &word) != fast_compiling_.end()) {
     return nullptr;
   }
+  std::unique_ptr<FastCode> fresh;
   try {
     fast_compiling_.push_back(&word);
-    std::unique_ptr<FastCode> fresh = CompileFastCode(*this, word);
-    fast_compiling_.pop_back();
-    if (word.fast) stale_codes_.push_back(std::move(word.fast));
-    word.fast.reset(fresh.release());
-    return word.fast.get();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  try {
+    fresh = CompileFastCode(*this, word);
   } catch (const std::exception&) {
     // No room for the code: the reference engine runs the word.
-    fast_compiling_.clear();
-    return nullptr;
+  }
+  fast_compiling_.pop_back();
+  if (!fresh) return nullptr;
+  InstallFastCode(word, std::move(fresh));
+  return word.fast.get();
+}
+
+void Interpreter::InstallFastCode(Word& word, std::unique_ptr<FastCode> fresh) {
+  DropFastCode(word);
+  const FastEffect relied_on = word.links.effect;
+  word.fast.reset(fresh.release());
+  word.links.effect = word.fast->effect;
+  if (word.links.effect == relied_on) return;
+  // The callers' checks rest on the effect the word no longer has.
+  std::vector<Word*> users;
+  users.swap(word.links.effect_users);
+  for (Word* user : users) {
+    if (user != &word) DropFastCode(*user);
   }
 }
 
-FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
+void Interpreter::DropFastCode(Word& word) {
+  if (!word.fast) return;
+  FastCode& code = *word.fast;
+  // The entries this code keeps into other code, and those kept into it, go.
+  for (const FastOp& op : code.ops) {
+    if (op.callee_entry == nullptr) continue;
+    FastCode* callee = op.a.word->fast.get();
+    if (callee == nullptr) continue;
+    std::vector<const FastOp*>& users = callee->entry_users;
+    users.erase(std::remove(users.begin(), users.end(), &op), users.end());
+  }
+  for (const FastOp* user : code.entry_users) user->callee_entry = nullptr;
+  code.entry_users.clear();
+  std::unique_ptr<FastCode, FastCodeDeleter> dropped = std::move(word.fast);
+  ++fast_changes_;
+  if (fast_depth_ == 0) return;  // no run can be in it: freed now
+  try {
+    stale_codes_.push_back(std::move(dropped));
+  } catch (const std::exception&) {
+    // No room to keep it until the runs end: it is never freed rather than freed in use.
+    static_cast<void>(dropped.release());
+  }
+}
+
+void Interpreter::ElementsChanged(Word& word) {
+  ++word.links.changes;
+  DropFastCode(word);
+  std::vector<Word*> users;
+  users.swap(word.links.value_users);
+  for (Word* user : users) DropFastCode(*user);
+}
+
+void Interpreter::MakeImmediate(Word& word) {
+  if (word.Immediate()) return;
+  word.flags |= kImmediateFlag;
+  word.immediate_since = ++fast_changes_;
+}
+
+// The mode of the calls inside word, entered in the given mode by a frame made when the
+// immediate words were those made immediate up to modes_at.
+static RunMode ModeAt(const Word& word, RunMode caller, std::uint64_t modes_at) {
+  return word.Immediate() && word.immediate_since <= modes_at ? RunMode::kRunWhileCompiling : caller;
+}
+
+// Slow paths of the engine are kept out of RunFast, whose registers they would take.
+[[gnu::noinline]] FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
   FastCode* code = CurrentFastCode(word);
-  if (code != nullptr && code->linked_epoch == 0) {
+  if (code != nullptr && !code->linked) {
     for (FastOp& op : code->ops) op.label = labels[static_cast<int>(op.check)][static_cast<int>(op.code)];
-    code->linked_epoch = code->epoch;
+    code->linked = true;
   }
   return code;
 }
@@ -77,19 +144,19 @@ void Interpreter::FastLastPopped(const FastFrame* bottom, const FastFrame* top, 
   }
 }
 
-RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost) {
+RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost, std::uint64_t modes_at) {
   // A call passes its caller's mode on (so does a method call); recurse does not.
   RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : innermost;
     FastOpCode code = frame->call->code;
     bool passes_on = code != FastOpCode::kRecurse && !EntersWithoutCall(code);
-    mode = ModeInside(*callee, passes_on ? mode : RunMode::kObeyState);
+    mode = ModeAt(*callee, passes_on ? mode : RunMode::kObeyState, modes_at);
   }
   return mode;
 }
 
-void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word) {
+void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at) {
   RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
@@ -97,7 +164,7 @@ void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Wor
     // A does-part, and a word a handler asked for, are entered not by a call: they obey
     // the compile state, as recurse's word does.
     bool by_call = !EntersWithoutCall(frame->call->code);
-    mode = ModeInside(*callee, !by_recurse && by_call ? mode : RunMode::kObeyState);
+    mode = ModeAt(*callee, !by_recurse && by_call ? mode : RunMode::kObeyState, modes_at);
     activations_.Push({callee, callee, mode, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
   // The sentinel frame below the bottom goes too.
@@ -114,6 +181,7 @@ FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) 
 
 void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
                                    LoopStart start) {
+  const std::uint64_t modes_at = fast_modes_at_;
   // The frames below the method stay the fast engine's; the method's own activation is
   // the one the object system gives a method body, and the frames above it are rebuilt on
   // it. The run unwinds, on an interrupt, to the method's call record.
@@ -121,7 +189,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   Word* method = call->a.word;
   std::size_t above = static_cast<std::size_t>(top - (method_frame + 1)) + start.extra_records;
   try {
-    CheckHostStack();
+    CheckHostStack(handler_depth_);
   } catch (const std::exception& fault) {
     // Nested too deep (a method body that keeps asking for the reference engine): the
     // method's call fails as it does when the object system cannot nest. Its body's
@@ -132,10 +200,10 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
     if (!call->b.instances->empty()) call->b.instances->pop_back();
     return;
   }
-  RunMode mode = ModeInside(*method, FastMode(bottom, method_frame, call->record.word));
+  RunMode mode = ModeAt(*method, FastMode(bottom, method_frame, call->record.word, modes_at), modes_at);
   std::size_t base = activations_.Size();
   activations_.Push({method, method, mode, false, false});
-  FastRebuild(method_frame + 1, top, op->record.word);
+  FastRebuild(method_frame + 1, top, op->record.word, modes_at);
   // The frames up to the method's own stay in use below the nested run's.
   fast_frames_.SetTopPointer(method_frame + 1);
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
@@ -145,21 +213,66 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   if (trace_on) TraceExited(Traced::kMethod, method->name);
 }
 
+namespace {
+
+// The entry into code that op keeps from now on (ops[at]); the code lists it, to clear it
+// when the code goes.
+[[gnu::noinline]] const FastOp* KeepEntry(const FastOp* op, FastCode& code, std::size_t at) {
+  try {
+    code.entry_users.push_back(op);
+  } catch (const std::exception&) {
+    return &code.ops[at];  // no room to list it: found again next time
+  }
+  op->callee_entry = &code.ops[at];
+  return op->callee_entry;
+}
+
+#ifdef FORTH_PROOF_CHECKS
+[[noreturn]] void FastProofFailed(const FastOp& op, std::ptrdiff_t depth) {
+  std::fprintf(stderr, "fast engine: element %u of \"%s\" runs with %td cells, %u were proved\n", op.index,
+               op.record.word->name.c_str(), depth, op.proved);
+  std::abort();
+}
+#endif
+
+}  // namespace
+
 Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has three entries: its body, and in front of it the depth check and the room
   // check that the compiler may place on it.
 #define FORTH_FAST_LABEL(name) &&op_##name,
+#define FORTH_FAST_FLOOR_LABEL(name) &&floor_##name,
 #define FORTH_FAST_DEPTH_LABEL(name) &&depth_##name,
-#define FORTH_FAST_FULL_LABEL(name) &&full_##name,
+#define FORTH_FAST_ROOM_LABEL(name) &&room_##name,
+#define FORTH_FAST_ROOM_FLOOR_LABEL(name) &&room_floor_##name,
+#define FORTH_FAST_ROOM_DEPTH_LABEL(name) &&room_depth_##name,
   static const void* const kBodies[] = {FORTH_FAST_OPS(FORTH_FAST_LABEL)};
+  static const void* const kFloorChecks[] = {FORTH_FAST_OPS(FORTH_FAST_FLOOR_LABEL)};
   static const void* const kDepthChecks[] = {FORTH_FAST_OPS(FORTH_FAST_DEPTH_LABEL)};
-  static const void* const kFullChecks[] = {FORTH_FAST_OPS(FORTH_FAST_FULL_LABEL)};
-  static const void* const* const kChecks[] = {kBodies, kDepthChecks, kFullChecks};
+  static const void* const kRoomChecks[] = {FORTH_FAST_OPS(FORTH_FAST_ROOM_LABEL)};
+  static const void* const kRoomFloorChecks[] = {FORTH_FAST_OPS(FORTH_FAST_ROOM_FLOOR_LABEL)};
+  static const void* const kRoomDepthChecks[] = {FORTH_FAST_OPS(FORTH_FAST_ROOM_DEPTH_LABEL)};
+  // In the order of FastCheck.
+  static const void* const* const kChecks[] = {kBodies,     kFloorChecks,     kDepthChecks,
+                                               kRoomChecks, kRoomFloorChecks, kRoomDepthChecks};
+  static_assert(std::size(kChecks) == static_cast<std::size_t>(FastCheck::kCount));
 #undef FORTH_FAST_LABEL
+#undef FORTH_FAST_FLOOR_LABEL
 #undef FORTH_FAST_DEPTH_LABEL
-#undef FORTH_FAST_FULL_LABEL
+#undef FORTH_FAST_ROOM_LABEL
+#undef FORTH_FAST_ROOM_FLOOR_LABEL
+#undef FORTH_FAST_ROOM_DEPTH_LABEL
 
-  if (fast_depth_ == 0) stale_codes_.clear();
+  // Dropped code is freed when no run can be in it; while too much of it waits, nested
+  // runs leave the work to the reference engine. A hand-over pushes an activation for each
+  // frame, and there are at most twice as many frames as return records: so many must fit.
+  static_assert(kActivationCap >= 2 * kReturnStackCap);
+  if (fast_depth_ == 0) {
+    stale_codes_.clear();
+  } else if (stale_codes_.size() >= kStaleCodeCap) {
+    return FastExit::kDeclined;
+  }
+  if (activations_.Size() > kActivationCap - 2 * kReturnStackCap) return FastExit::kDeclined;
   Word* const w = activations_.Top().word;
   FastCode* code = FastCodeFor(*w, kChecks);
   if (code == nullptr || index >= code->ops.size()) return FastExit::kDeclined;
@@ -182,15 +295,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   // sentinel with the record of the built-in whose handler started the run), and the frame
   // stack is twice as deep as the return stack: a call that finds room for its record
   // finds room for its frame. Does-parts and handlers that take records away are checked.
-  FastFrame* const fbottom = fast_frames_.Bottom();
-  ReturnRecord* const rbottom = returns.Bottom();
   auto frames_fit = [&](const FastFrame* frames, const ReturnRecord* records) {
-    return frames - fbottom <= 2 * (records - rbottom);
+    return frames - fast_frames_.Bottom() <= 2 * (records - returns.Bottom());
   };
   if (!frames_fit(fbase, rsp)) return FastExit::kDeclined;
   fbase[-1] = {&sentinel_op_};
-  const Cell* const state = state_cell_;
-  const std::uint64_t epoch = Word::code_epoch;
+  // What a handler may change under the run; also the immediate words its frames obey
+  // (those made immediate up to it).
+  const std::uint64_t changes = fast_changes_;
   // Starting in the middle of a word needs the depth the code relies on there, and the
   // record popped last that its position implies.
   if (ip->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < ip->bound || sp > dlimit || rsp > rlast) {
@@ -203,28 +315,53 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   Cell tos = sp[-1];
 
 // clang-format off
-#define DepthBytes() static_cast<std::size_t>(reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase))
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
 #define DISPATCH() goto* ip->label
-// The entries of an op: the room check falls into the depth check, which falls into the body.
-#define OP(name)                                                          \
-  full_##name:                                                            \
-  if (sp > dlimit) goto handover;                                         \
-  depth_##name:                                                           \
-  if (DepthBytes() < ip->need_bytes) goto handover;                        \
-  op_##name:
+// The entries of an op, one for each check the compiler may place on it (FastCheck); the
+// room check, the one of loops and calls, falls into the body. The depth check compares
+// signed, so that it also finds a top below the bottom. Every op's body ends in a jump,
+// so nothing falls into the entries of the next.
+#define OP(name)                                                                  \
+  room_depth_##name:                                                              \
+  if (sp > dlimit) goto handover;                                                 \
+  depth_##name:                                                                   \
+  if (reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase) < static_cast<std::ptrdiff_t>(ip->need_bytes)) \
+    goto handover;                                                                \
+  goto op_##name;                                                                 \
+  room_floor_##name:                                                              \
+  if (sp > dlimit) goto handover;                                                 \
+  floor_##name:                                                                   \
+  if (sp < dbase) goto handover;                                                  \
+  goto op_##name;                                                                 \
+  room_##name:                                                                    \
+  if (sp > dlimit) goto handover;                                                 \
+  op_##name:                                                                      \
+  PROOF_CHECK();
 #define NEXT()       \
   do {               \
     ip = ip->next;   \
     goto* ip->label; \
   } while (0)
-#define SYNC()                           \
-  do {                                   \
-    sp[-1] = tos;                        \
-    data.SetTopPointer(sp);              \
-    returns.SetTopPointer(rsp);          \
-    fast_frames_.SetTopPointer(fsp);     \
+#define STORE_STACKS()               \
+  do {                               \
+    sp[-1] = tos;                    \
+    data.SetTopPointer(sp);          \
+    returns.SetTopPointer(rsp);      \
+    fast_frames_.SetTopPointer(fsp); \
   } while (0)
+// The stacks stored back, where a wrong proof would show as a top below the bottom.
+#define SYNC()                                   \
+  do {                                           \
+    if (sp < dbase) [[unlikely]] goto lost_stack; \
+    STORE_STACKS();                              \
+  } while (0)
+#ifdef FORTH_PROOF_CHECKS
+// Builds for testing verify every proof: the depth at an op's body is what was proved.
+#define PROOF_CHECK() \
+  if (sp < dbase || static_cast<std::size_t>(sp - dbase) < ip->proved) FastProofFailed(*ip, sp - dbase)
+#else
+#define PROOF_CHECK() static_cast<void>(0)
+#endif
 #define BINARY(name, expression) \
   OP(name) {                  \
     Cell a = sp[-2];             \
@@ -287,11 +424,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   }
 // A branch back: the loop polls for an interrupt and keeps room on the data stack; the
 // branch is taken either way, so a hand-over happens at its target.
-#define BRANCH_BACK()                                    \
-  do {                                                   \
-    ip = ip->target;                                     \
-    if (FAST_INTERRUPTED() || sp > dlimit) goto handover; \
-    DISPATCH();                                          \
+#define BRANCH_BACK()                       \
+  do {                                      \
+    ip = ip->target;                        \
+    if (FAST_INTERRUPTED()) goto handover;  \
+    DISPATCH();                             \
   } while (0)
 
   // The innermost method frame, when a hand-over must finish that method in a nested run
@@ -306,16 +443,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(Handover)
       goto handover;
 
-    OP(End)
-      // A word that may leave more cells than it took returns with the room checked.
-      if (sp > dlimit) goto end_unmatched;
-      goto op_EndBalanced;
-
-    OP(EndBalanced) {
+    OP(End) {
       // A nested word returns if its record is still the one its call pushed; the bottom
-      // word's end (the sentinel frame) belongs to the reference engine.
+      // word's end (the sentinel frame) belongs to the reference engine. The depth is
+      // verified to lie in range, whatever the word was proved to leave.
       const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] goto end_unmatched;
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] {
+        goto end_unmatched;
+      }
       --rsp;
       --fsp;
       ip = call_op->next;
@@ -328,11 +463,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* entry = ip->callee_entry;
       if (entry == nullptr) [[unlikely]] {
         FastCode* defining = FastCodeFor(*ip->a.word, kChecks);
-        if (defining == nullptr || static_cast<std::size_t>(ip->b.value) >= defining->ops.size()) goto handover;
-        entry = ip->callee_entry = &defining->ops[static_cast<std::size_t>(ip->b.value)];
+        if (fast_changes_ != changes || defining == nullptr ||
+            static_cast<std::size_t>(ip->b.value) >= defining->ops.size()) {
+          goto handover;
+        }
+        entry = KeepEntry(ip, *defining, static_cast<std::size_t>(ip->b.value));
       }
-      if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound || sp > dlimit ||
-          FAST_INTERRUPTED() || !frames_fit(fsp + 1, rsp)) {
+      if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound || FAST_INTERRUPTED() ||
+          !frames_fit(fsp + 1, rsp)) {
         goto handover;
       }
       *fsp++ = {ip};
@@ -355,10 +493,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* entry = ip->callee_entry;
       if (entry == nullptr) [[unlikely]] {
         FastCode* callee_code = FastCodeFor(*callee, kChecks);
-        if (callee_code == nullptr) goto handover;
-        entry = ip->callee_entry = callee_code->ops.data();
+        // Compiling the callee may have dropped code this run is in.
+        if (callee_code == nullptr || fast_changes_ != changes) goto handover;
+        entry = KeepEntry(ip, *callee_code, 0);
       }
-      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = entry;
@@ -366,7 +505,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
 
     OP(Recurse)
-      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = ip->target;
@@ -386,11 +525,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       } else {
         FastLastPopped(fbase, fsp, ip);
       }
+      if (sp < dbase) [[unlikely]] goto lost_stack;
       *rsp++ = ip->record;
-      SYNC();
+      STORE_STACKS();
       current_position = {callee, 0};
       call = {true, callee};
-      callee->primitive(*this);
+      {
+        HandlerNesting nesting(handler_depth_);
+        callee->primitive(*this);
+      }
       sp = data.TopPointer();
       tos = sp[-1];
       if (returns.TopPointer() != rsp) [[unlikely]] {
@@ -398,13 +541,12 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
         rsp = returns.TopPointer();
         if (!frames_fit(fsp, rsp - 1)) goto after_handler;
       }
-      if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 ||
-          sp > dlimit || rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index) [[unlikely]] {
-        if (pending_word_ && !trace_on && !FAST_INTERRUPTED() && Word::code_epoch == epoch && *state == 0 &&
-            sp <= dlimit && rsp[-1].word == ip->record.word && rsp[-1].index == ip->record.index &&
-            pending_start_ >= 0 && frames_fit(fsp + 2, rsp)) {
-          goto enter_pending;
-        }
+      // The run goes on when nothing it relies on changed (a word asked for is entered in a
+      // frame of its own, with room for the record of its first call).
+      bool goes_on = !trace_on && !FAST_INTERRUPTED() && fast_changes_ == changes && *state_cell_ == 0 && sp <= dlimit &&
+                     rsp[-1].word == ip->record.word && rsp[-1].index == ip->record.index;
+      if (pending_word_ || !goes_on) [[unlikely]] {
+        if (goes_on && pending_start_ >= 0 && rsp <= rlast && frames_fit(fsp + 2, rsp)) goto enter_pending;
         goto after_handler;
       }
       call = {};
@@ -557,7 +699,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       tos = sp[-1];
       NEXT();
     OP(RFrom)
-      if (rsp - 1 <= rbottom || rsp[-1].word != nop_word || !frames_fit(fsp, rsp - 1)) goto handover;
+      if (rsp - 1 <= returns.Bottom() || rsp[-1].word != nop_word || !frames_fit(fsp, rsp - 1)) goto handover;
       sp[-1] = tos;
       tos = rsp[-1].index;
       ++sp;
@@ -646,12 +788,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* builtin = ip->callee_entry;
       if (builtin == nullptr) {
         FastCode* builtin_code = FastCodeFor(*call.builtin, kChecks);
-        if (builtin_code == nullptr) goto after_handler;
-        builtin = ip->callee_entry = builtin_code->ops.data();
+        if (builtin_code == nullptr || fast_changes_ != changes) goto after_handler;
+        builtin = KeepEntry(ip, *builtin_code, 0);
       }
       FastCode* pending = pending_word_->fast.get();
-      if (pending == nullptr || pending->linked_epoch != epoch) pending = FastCodeFor(*pending_word_, kChecks);
-      if (pending == nullptr || static_cast<std::size_t>(pending_start_) >= pending->ops.size()) goto after_handler;
+      if (pending == nullptr || !pending->linked) pending = FastCodeFor(*pending_word_, kChecks);
+      if (pending == nullptr || fast_changes_ != changes ||
+          static_cast<std::size_t>(pending_start_) >= pending->ops.size()) {
+        goto after_handler;
+      }
       const FastOp* entry = &pending->ops[static_cast<std::size_t>(pending_start_)];
       if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound) goto after_handler;
       pending_word_ = nullptr;
@@ -678,10 +823,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* entry = ip->callee_entry;
       if (entry == nullptr) [[unlikely]] {
         FastCode* method_code = FastCodeFor(*ip->a.word, kChecks);
-        if (method_code == nullptr) goto handover;
-        entry = ip->callee_entry = method_code->ops.data();
+        if (method_code == nullptr || fast_changes_ != changes) goto handover;
+        entry = KeepEntry(ip, *method_code, 0);
       }
-      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       try {
         ip->b.instances->push_back(tos);
       } catch (const std::exception&) {
@@ -700,10 +845,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* entry = call_op->callee_entry;
       if (entry == nullptr) [[unlikely]] {
         FastCode* method_code = FastCodeFor(*call_op->a.word, kChecks);
-        if (method_code == nullptr) goto handover;
-        entry = call_op->callee_entry = method_code->ops.data();
+        if (method_code == nullptr || fast_changes_ != changes) goto handover;
+        entry = KeepEntry(call_op, *method_code, 0);
       }
-      if (rsp >= rlast || sp > dlimit || FAST_INTERRUPTED()) goto handover;
+      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       try {
         call_op->b.instances->push_back(ip->a.value);
       } catch (const std::exception&) {
@@ -714,10 +859,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       ip = entry;
       DISPATCH();
     }
-    OP(MethodEnd)
-      if (sp > dlimit) goto handover;
-      goto op_MethodEndBalanced;
-    OP(MethodEndBalanced) {
+    OP(MethodEnd) {
       const FastOp* call_op = fsp[-1].call;
       if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index ||
           call_op->code != FastOpCode::kMethodCall) {
@@ -771,16 +913,25 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       NEXT();
 
+    lost_stack:
+      // A wrong proof let the top pass below the bottom (within the spare cells there):
+      // the depth is lost, the stack is emptied and the element faults.
+      sp = dbase;
+      STORE_STACKS();
+      throw Fault("The fast engine lost the depth of the data stack");
+
     handover:
-      // The op at ip has not run: the reference engine runs its element.
+      // The op at ip has not run: the reference engine runs its element. Its position names
+      // the running word once a call in it has returned (before that, in the word the run
+      // started in, it is as it was: a built-in's handler may have run other words).
       SYNC();
       FastLastPopped(fbase, fsp, ip);
-      current_position = ip->record;
+      if (fsp != fbase || ip->last_call >= 0) current_position = ip->record;
       if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
         nested = {LoopStart::Kind::kElement, nullptr, nullptr, ip->index, 0};
         goto finish_method;
       }
-      FastRebuild(fbase, fsp, ip->record.word);
+      FastRebuild(fbase, fsp, ip->record.word, changes);
       index = ip->index;
       return FastExit::kElement;
 
@@ -792,7 +943,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
         nested = {LoopStart::Kind::kAfterHandler, call.builtin, nullptr, ip->index, 1};
         goto finish_method;
       }
-      FastRebuild(fbase, fsp, ip->record.word);
+      FastRebuild(fbase, fsp, ip->record.word, changes);
       index = ip->index;
       return FastExit::kAfterHandler;
     } catch (...) {
@@ -800,13 +951,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // stacks are as the handler left them; the reference engine's guard reports it.
       method_frame = InnermostMethodFrame(fbase, fsp);
       if (method_frame == nullptr) {
-        FastRebuild(fbase, fsp, ip->record.word);
+        FastRebuild(fbase, fsp, ip->record.word, changes);
         index = ip->index;
         throw;
       }
       nested = {LoopStart::Kind::kFault, call.builtin, std::current_exception(), ip->index, 1};
     }
   finish_method:
+    fast_modes_at_ = changes;
     FastFinishMethod(fbase, method_frame, fsp, ip, nested);
     nested.fault = nullptr;
     fsp = method_frame;
@@ -815,16 +967,16 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     tos = sp[-1];
     rsp = returns.TopPointer();
     ip = method_frame->call;
-    if (pending_word_ || trace_on || FAST_INTERRUPTED() || Word::code_epoch != epoch || *state != 0 || sp > dlimit ||
+    if (pending_word_ || trace_on || FAST_INTERRUPTED() || fast_changes_ != changes || *state_cell_ != 0 || sp > dlimit ||
         rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index || !frames_fit(fsp, rsp - 1)) {
       // The reference engine finishes the method's call: in the run of an enclosing method,
       // when there is one.
-      SYNC();
+      STORE_STACKS();
       if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
         nested = {LoopStart::Kind::kAfterMethod, nullptr, nullptr, ip->index, 1};
         goto finish_method;
       }
-      FastRebuild(fbase, fsp, ip->record.word);
+      FastRebuild(fbase, fsp, ip->record.word, changes);
       index = ip->index;
       return FastExit::kAfterMethod;
     }
@@ -832,7 +984,8 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     ip = ip->next;
   }
 #undef FAST_INTERRUPTED
-#undef DepthBytes
+#undef PROOF_CHECK
+#undef STORE_STACKS
 #undef DISPATCH
 #undef OP
 #undef NEXT

@@ -19,9 +19,12 @@
 namespace forth {
 
 // Host code that nests an inner loop checks that the host stack has room left, so
-// runaway nesting becomes a fault instead of a host stack overflow.
-void CheckHostStack() {
+// runaway nesting becomes a fault instead of a host stack overflow. The engines take
+// different room for a level of nesting, so the level is limited too, where both engines
+// still have room: they fail at the same level.
+void CheckHostStack(std::uint32_t levels) {
   static thread_local const char* limit = nullptr;
+  static thread_local std::uint32_t most_levels = 0;
   if (limit == nullptr) {
     pthread_attr_t attributes;
     void* low = nullptr;
@@ -31,14 +34,15 @@ void CheckHostStack() {
       pthread_attr_destroy(&attributes);
     }
     limit = static_cast<const char*>(low) + kHostStackReserve;
+    most_levels = static_cast<std::uint32_t>(size > kHostStackReserve ? (size - kHostStackReserve) / kHostStackPerLevel : 0);
   }
-  if (static_cast<const char*>(__builtin_frame_address(0)) < limit) {
+  if (levels > most_levels || static_cast<const char*>(__builtin_frame_address(0)) < limit) {
     throw Fault("Nesting too deep: the host stack is exhausted");
   }
 }
 
 void Interpreter::ExecuteWord(Word* word, Cell start) {
-  CheckHostStack();
+  CheckHostStack(handler_depth_);
   std::size_t base = activations_.Size();
   if (EnterWord(word, start, RunMode::kObeyState, false)) ElementLoop(base);
 }
@@ -53,7 +57,7 @@ void Interpreter::ExecuteWordLast(Word* word, Cell start) {
 }
 
 void Interpreter::RunBody(Word* word, Cell start, RunMode mode) {
-  CheckHostStack();
+  CheckHostStack(handler_depth_);
   std::size_t base = activations_.Size();
   activations_.Push({word, word, mode, false, false});
   current_position = {word, start};
@@ -229,7 +233,10 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
               // (position, return record) but without an activation of its own.
               current_position = {callee, 0};
               call = {true, callee};
-              callee->primitive(*this);
+              {
+                HandlerNesting nesting(handler_depth_);
+                callee->primitive(*this);
+              }
               if (finish_builtin(callee)) continue;
               break;
             }
@@ -252,7 +259,10 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
             // Host code in the handler may run other words; the loop then goes on from
             // the position they leave, as current_position is shared.
             current_position.index = static_cast<Cell>(index);
-            element.handler(*this);
+            {
+              HandlerNesting nesting(handler_depth_);
+              element.handler(*this);
+            }
             if (pending_word_ && enter_pending()) {
               reload();
               continue;

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,9 +57,19 @@ struct LoopStart {
   std::size_t return_depth = SIZE_MAX;
 };
 
-// Throws a Fault when the host stack is nearly exhausted: host code that nests a run of
-// the element loop calls it first.
-void CheckHostStack();
+// Throws a Fault when the host stack is nearly exhausted, or levels (the handlers
+// running) exceed what it is sure to hold: host code that nests a run of the element loop
+// calls it first.
+void CheckHostStack(std::uint32_t levels);
+
+// Counts a running handler for the time it runs (CheckHostStack's levels).
+struct HandlerNesting {
+  std::uint32_t& depth;
+  explicit HandlerNesting(std::uint32_t& d) : depth(d) { ++depth; }
+  ~HandlerNesting() { --depth; }
+  HandlerNesting(const HandlerNesting&) = delete;
+  HandlerNesting& operator=(const HandlerNesting&) = delete;
+};
 
 class Interpreter {
  public:
@@ -92,13 +102,15 @@ class Interpreter {
   double PopFloat();
   void PushReturn(ReturnRecord record) { returns.Push(record); }
   ReturnRecord PopReturn() {
-    if (returns.Empty()) [[unlikely]] return ReturnUnderflow();
+    if (returns.Empty()) [[unlikely]]
+      return ReturnUnderflow();
     last_popped = returns.Pop();
     return last_popped;
   }
   // The record at depth pos (0 is the top); out of range: error 17 and last_popped.
   ReturnRecord PeekReturn(Cell pos) {
-    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]] return BadPosition("bad stack pos get");
+    if (static_cast<UCell>(pos) >= returns.Size()) [[unlikely]]
+      return BadPosition("bad stack pos get");
     return returns.At(static_cast<std::size_t>(pos));
   }
   void PokeReturn(Cell pos, ReturnRecord record) {
@@ -175,12 +187,11 @@ class Interpreter {
     if (element.kind == ElementKind::kValueSet) return memory.FetchCell(element.value);
     return fallback;
   }
-  // Sets the operand of a Literal or ValueSet element; false for other kinds.
+  // Sets the operand of a Literal or ValueSet element; false for other kinds. A Literal
+  // of a finished word is changed through StoreOperandAt, which drops the code built on it.
   bool SetOperand(Element& element, Cell value) {
     if (element.kind == ElementKind::kLiteral) {
       element.value = value;
-      // A finished word changed: its threaded code, and code that took the value in, is stale.
-      if (!InCompilingWord(element)) Word::CodeChanged();
       return true;
     }
     if (element.kind == ElementKind::kValueSet) {
@@ -189,11 +200,11 @@ class Interpreter {
     }
     return false;
   }
-  bool InCompilingWord(const Element& element) const {
-    if (!compiling_word_) return false;
-    const auto& body = compiling_word_->elements;
-    return &element >= body.data() && &element < body.data() + body.size();
-  }
+  // The elements of a finished word changed: its threaded code goes, and so does the code
+  // of the words that took its value in.
+  void ElementsChanged(Word& word);
+  // Makes a word immediate. Fast-engine frames entered before keep the mode they had.
+  void MakeImmediate(Word& word);
   // Patches element index of compiling_word_ when it is a Literal or ValueSet.
   void Patch(Cell index, Cell value);
   // Control pairs on the aux stack (a value below its marker): the value under the n-th
@@ -331,7 +342,7 @@ class Interpreter {
   Handles handles;
   BlockRegistry blocks{memory};
   Stack<ReturnRecord> returns{kReturnStackCap, "return stack"};
-  Stack<Cell> data{kDataStackCap, "data stack"};
+  Stack<Cell> data{kDataStackCap, "data stack", kFastSlack};
   Stack<Cell> aux{kDataStackCap, "aux stack"};
   Stack<double> floats{kDataStackCap, "float stack"};
   ReturnRecord last_popped;
@@ -346,6 +357,8 @@ class Interpreter {
   Word* nop_word = nullptr;
   RunTimeWords run_time;
   int underflow_count = 0;
+  // Handlers running, one inside another (HandlerNesting).
+  std::uint32_t handler_depth_ = 0;
 
  protected:
   // Layout of the interpreter's own cells at the start of the address space.
@@ -384,35 +397,41 @@ class Interpreter {
   // when it cannot be made.
   // labels[check][op] is the entry of an op with that check.
   FastCode* FastCodeFor(Word& word, const void* const* const* labels);
+
  public:
   // The word's current threaded code, compiled (not linked) when missing or stale;
   // nullptr when it cannot be made or is being made (a cycle of calls).
   FastCode* CurrentFastCode(Word& word);
+
  private:
   // Sets last_popped to what the reference engine would hold before op of word runs,
   // seen through the engine frames [bottom, top).
   void FastLastPopped(const FastFrame* bottom, const FastFrame* top, const FastOp* op);
   // Pushes the reference engine's activations for the engine frames [bottom, top), the
   // innermost running word.
-  void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word);
+  // modes_at: the immediate words the frames obey (those made immediate up to it).
+  void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at);
   // The mode of the calls of the word running innermost, as the frames [bottom, top) pass
   // it on.
-  RunMode FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost);
+  RunMode FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost, std::uint64_t modes_at);
   // The innermost method call among the frames [bottom, top), or nullptr.
   FastFrame* InnermostMethodFrame(FastFrame* bottom, FastFrame* top);
   // Finishes the method called by method_frame in a nested run of the element loop, the
   // frames above it rebuilt on its activation, starting as start says at op; then leaves
   // its instance scope, as the object system does after a method body.
+  // fast_modes_at_ passes the run's modes_at (FastRebuild): a seventh argument would go on
+  // the host stack, which costs RunFast a register for the whole run.
   void FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
                         LoopStart start);
+  std::uint64_t fast_modes_at_ = 0;
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 
   // One running word of the inner interpreter.
   struct Activation {
-    Word* word;        // the word whose elements run
-    Word* frame_word;  // the word pushed in return records (the local frame)
-    RunMode mode;      // that of its calls, passed on to the words they enter
-    bool by_call;      // entered by a call element: its end pops a return record
+    Word* word;          // the word whose elements run
+    Word* frame_word;    // the word pushed in return records (the local frame)
+    RunMode mode;        // that of its calls, passed on to the words they enter
+    bool by_call;        // entered by a call element: its end pops a return record
     bool traced = true;  // its end writes the exit line (a method body has its own lines)
     // The built-in whose call ends with this word (`recurse` run inline): its exit line
     // follows this word's.
@@ -423,12 +442,26 @@ class Interpreter {
   Word* pending_word_ = nullptr;
   Cell pending_start_ = 0;
   int loop_depth_ = 0;
-  // The fast engine's calls, its nesting, and code replaced while a run could use it.
+  // The fast engine's calls, its nesting, and code dropped while a run could use it.
   // Twice as deep as the return stack: the engine keeps at most two frames a record.
   Stack<FastFrame> fast_frames_{2 * kReturnStackCap, "return stack"};
   int fast_depth_ = 0;
   std::vector<std::unique_ptr<FastCode, FastCodeDeleter>> stale_codes_;
+  // While this many dropped codes wait for the runs that may use them to end, no new
+  // fast run starts: memory stays bounded when a nested run keeps changing code.
+  static constexpr std::size_t kStaleCodeCap = 256;
   std::vector<const Word*> fast_compiling_;
+  // Counts what makes a running fast run's code or frames stale (code dropped, a word
+  // made immediate): a run hands over when it changed across a handler. A word made
+  // immediate keeps the count it made (Word::immediate_since).
+  std::uint64_t fast_changes_ = 0;
+  // Drops the word's code (no run may enter it again; a run that may still be in it keeps
+  // it allocated until it ends) and clears the entries other code keeps into it.
+  void DropFastCode(Word& word);
+  // Puts a word's new code in place; the words relying on an effect it no longer has
+  // lose their code.
+  void InstallFastCode(Word& word, std::unique_ptr<FastCode> fresh);
+
   // Stand in the frame below each fast run: no return record names the word.
   Word sentinel_word_;
   FastOp sentinel_op_{.record = {&sentinel_word_, 0}};

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "core/fault.h"
 
@@ -20,17 +20,18 @@ namespace forth {
 // they are touched, and entries never move, so the inner interpreter may keep pointers
 // to them. The storage is mapped directly, between two inaccessible guard pages: a stray
 // access just past either end faults at once, and nothing (not even a sanitizer's
-// allocator) touches the reserved pages before they are used. One spare entry lies just
-// below the bottom: the fast engine, which keeps the top entry in a register, writes it
-// back there when the stack is empty.
+// allocator) touches the reserved pages before they are used. Spare entries lie just
+// below the bottom (one at least): the fast engine, which keeps the top entry in a
+// register, writes it back there when the stack is empty, and the data stack keeps more
+// (kFastSlack) so that no stretch of fast code can reach past them.
 template <typename T>
 class Stack {
  public:
-  Stack(std::size_t cap, const char* name) : cap_(cap), name_(name) {
+  Stack(std::size_t cap, const char* name, std::size_t spare = 1) : cap_(cap), name_(name) {
     // Entries are plain values (implicit-lifetime types), so raw storage holds them.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::size_t bytes = ((cap + 1) * sizeof(T) + page - 1) / page * page;
+    std::size_t bytes = ((cap + spare) * sizeof(T) + page - 1) / page * page;
     mapping_size_ = bytes + 2 * page;
     void* mapping = mmap(nullptr, mapping_size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
@@ -39,7 +40,7 @@ class Stack {
       munmap(mapping_, mapping_size_);
       throw std::bad_alloc();
     }
-    base_ = top_ = reinterpret_cast<T*>(mapping_ + page) + 1;
+    base_ = top_ = reinterpret_cast<T*>(mapping_ + page) + spare;
     end_ = base_ + cap;
   }
   ~Stack() { munmap(mapping_, mapping_size_); }
@@ -49,7 +50,8 @@ class Stack {
   bool Empty() const { return top_ == base_; }
   std::size_t Size() const { return static_cast<std::size_t>(top_ - base_); }
   void Push(const T& value) {
-    if (top_ == end_) [[unlikely]] Full();
+    if (top_ == end_) [[unlikely]]
+      Full();
     *top_++ = value;
   }
   // Removes and returns the top entry; the stack must not be empty.

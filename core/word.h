@@ -124,9 +124,31 @@ enum class InlineOp : std::uint8_t {
 enum class RunMode : std::uint8_t { kObeyState, kRunWhileCompiling };
 
 struct FastCode;
-// Frees a word's threaded code (core/fast_code.cpp).
+// Frees a word's threaded code (core/fast_compile.cpp).
 struct FastCodeDeleter {
   void operator()(FastCode* code) const;
+};
+
+// The effect on the data depth of a word's run that ends in the fast engine, when every
+// way through it has the same: the depth was at least `need` before the run and changed by
+// `delta`. Callers' code that relies on it is listed in the word's FastLinks.
+struct FastEffect {
+  bool known = false;
+  std::uint32_t need = 0;
+  int delta = 0;
+  bool operator==(const FastEffect&) const = default;
+};
+
+// What the code of other words took from a word: its effect (the callers whose checks
+// rely on it) and its one pushed value (the callers that pushed it themselves). The code
+// of the users goes when what they took changes.
+struct FastLinks {
+  FastEffect effect;  // the effect of the word's last code
+  std::vector<Word*> effect_users;
+  std::vector<Word*> value_users;
+  // How often the word's own elements changed after it was finished: a word that keeps
+  // changing is left to the reference engine.
+  std::uint32_t changes = 0;
 };
 
 struct Word {
@@ -140,12 +162,12 @@ struct Word {
   InlineOp op = InlineOp::kNone;
   // The word's execution token, issued when first asked for (0 until then).
   Cell xt = 0;
-  // The fast engine's threaded code of the word, compiled at its first run.
+  // The fast engine's threaded code of the word, compiled at its first run, and what
+  // other words' code took from it (core/fast_code.h).
   std::unique_ptr<FastCode, FastCodeDeleter> fast;
-  // Counts the changes made to the elements of finished words (an operand rewritten):
-  // threaded code compiled before the last change is stale.
-  static inline std::uint64_t code_epoch = 1;
-  static void CodeChanged() { ++code_epoch; }
+  FastLinks links;
+  // When the word became immediate (Interpreter::MakeImmediate), 0 when it was from the start.
+  std::uint64_t immediate_since = 0;
 
   Word() = default;
   explicit Word(std::string n) : name(std::move(n)) {}

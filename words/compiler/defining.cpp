@@ -114,7 +114,7 @@ void Does(Interpreter& in) {
 
 // ( -- ) marks the word added last as immediate.
 void Immediate(Interpreter& in) {
-  if (Word* word = in.dictionary.LastWord()) word->flags |= kImmediateFlag;
+  if (Word* word = in.dictionary.LastWord()) in.MakeImmediate(*word);
 }
 
 }  // namespace forth::words

@@ -51,7 +51,7 @@ void CloseField(Interpreter& in, const std::string& name, Word* structure, Field
   if (shape == FieldShape::kArray) in.CompileRunTime(in.run_time.plus);
   in.FinishWord();
   size.value = Wrap(U(offset) + element_size * count);
-  Word::CodeChanged();
+  in.ElementsChanged(*structure);
 }
 
 }  // namespace
