@@ -7,6 +7,8 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "app/console.h"
 #include "app/console_loop.h"
@@ -27,28 +29,46 @@ constexpr std::size_t kInterpreterStack = 512u << 20;
 struct Arguments {
   int argc;
   char** argv;
+  int status = 0;
 };
 
-void RunConsole(int argc, char** argv) {
+// What the program reserves at start, for the message when it cannot: the interpreter's
+// address space and stacks, and the thread it runs on.
+constexpr std::size_t kReservedMb = 1400 + (kInterpreterStack >> 20);
+
+// 0, or 1 when the interpreter could not be built (too little address space).
+int RunConsole(int argc, char** argv) {
   forth::ProgramHost host;
-  forth::Session session;
+  std::unique_ptr<forth::Session> built;
+  try {
+    built = std::make_unique<forth::Session>();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "forth: %s; the interpreter needs about %zu MB of address space\n", failure.what(),
+                 kReservedMb);
+    return 1;
+  }
+  forth::Session& session = *built;
   session.AttachHost(host);
   forth::InterruptRoute interrupts(session);
   if (argc > 1) forth::RunStartupFile(session, argv[1]);
   auto lines = forth::OpenLineSource(host, session);
   forth::RunConsoleLoop(session, host, *lines);
+  return 0;
 }
 
 void* RunThread(void* arguments) {
   auto* args = static_cast<Arguments*>(arguments);
-  RunConsole(args->argc, args->argv);
+  args->status = RunConsole(args->argc, args->argv);
   return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe, and a file grown to the size limit, fail the write alone (it is
+  // dropped, as on a full disk) instead of ending the program.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   forth::BlockInterrupts();
   Arguments args{argc, argv};
   pthread_attr_t attributes;
@@ -57,8 +77,8 @@ int main(int argc, char** argv) {
       pthread_create(&thread, &attributes, RunThread, &args) == 0) {
     pthread_join(thread, nullptr);
   } else {
-    RunConsole(argc, argv);
+    args.status = RunConsole(argc, argv);
   }
   std::fflush(nullptr);
-  return 0;
+  return args.status;
 }

@@ -9,13 +9,17 @@
 #include <cstdio>
 #include <iterator>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace forth {
 
 Memory::Memory() {
   void* p =
       mmap(nullptr, kAddressSpaceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) throw std::runtime_error("cannot reserve the address space");
+  if (p == MAP_FAILED) {
+    throw std::runtime_error("cannot reserve the address space (" + std::to_string(kAddressSpaceSize >> 20) + " MB)");
+  }
   region_ = static_cast<char*>(p);
 }
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
-#include <new>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -34,11 +34,11 @@ class Stack {
     std::size_t bytes = ((cap + spare) * sizeof(T) + page - 1) / page * page;
     mapping_size_ = bytes + 2 * page;
     void* mapping = mmap(nullptr, mapping_size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    if (mapping == MAP_FAILED) CannotReserve();
     mapping_ = static_cast<char*>(mapping);
     if (mprotect(mapping_ + page, bytes, PROT_READ | PROT_WRITE) != 0) {
       munmap(mapping_, mapping_size_);
-      throw std::bad_alloc();
+      CannotReserve();
     }
     base_ = top_ = reinterpret_cast<T*>(mapping_ + page) + spare;
     end_ = base_ + cap;
@@ -77,6 +77,11 @@ class Stack {
   void SetTopPointer(T* top) { top_ = top; }
 
  private:
+  // Too little address space for the stack: the interpreter cannot be built.
+  [[noreturn]] void CannotReserve() const {
+    throw std::runtime_error(std::string("cannot reserve the ") + name_ + " (" + std::to_string(mapping_size_ >> 20) +
+                             " MB)");
+  }
   [[noreturn]] void Full() const {
     throw Fault(std::string("The ") + name_ + " is full (" + std::to_string(cap_) + " entries)");
   }
