@@ -15,3 +15,9 @@ depth . cr
 depth . cr
 : two 0= if exit then drop ;  : w4 5 7 1 two + . ;
 w4 depth . cr
+: c2 if else over + then ;  : u3 c2 + ;
+5 1 u3
+depth . cr
+: c3 if drop else 2drop 0 then ;  : u4 c3 dup ;
+8 1 u4
+.s cr
