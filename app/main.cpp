@@ -8,7 +8,7 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <optional>
 
 #include "app/console.h"
 #include "app/console_loop.h"
@@ -39,9 +39,9 @@ constexpr std::size_t kReservedMb = 1400 + (kInterpreterStack >> 20);
 // 0, or 1 when the interpreter could not be built (too little address space).
 int RunConsole(int argc, char** argv) {
   forth::ProgramHost host;
-  std::unique_ptr<forth::Session> built;
+  std::optional<forth::Session> built;
   try {
-    built = std::make_unique<forth::Session>();
+    built.emplace();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "forth: %s; the interpreter needs about %zu MB of address space\n", failure.what(),
                  kReservedMb);

@@ -416,7 +416,8 @@ struct Analysis {
   // Rule 4, for one end of the stack at a time: the bottom (high = false), or the room
   // (high = true, seen upside down: cells pushed count as taken). reach[k] bounds how far
   // the top may be from where a check last found it, towards that end, when op k starts;
-  // where a run may start (an entry, or where the bound allows it) it is at least 0. An
+  // where a run may start it is at most 0 (at an entry), or what the run found there (the
+  // cells its bound asks for, which RunFast compares). An
   // op checks where it could reach further than a stretch allows, or where it needs the
   // top in range (a call's entry, a word's end) and it could be out. A check found the top
   // where it is now (a depth check, as many cells above the bottom as it takes); calls and
@@ -425,8 +426,13 @@ struct Analysis {
   bool SettleStretches(bool high, std::vector<bool>& checked) {
     std::vector<int> reach(n + 1, kUnset);
     auto starts = [&](std::uint32_t k) { return k == 0 || ops[k].bound != UINT32_MAX || IsEntry(k); };
+    // A run that starts inside a word found there the cells its bound asks for.
+    auto start_reach = [&](std::uint32_t k) {
+      bool inside = !high && k != 0 && !IsEntry(k) && ops[k].bound != UINT32_MAX;
+      return inside ? static_cast<int>(std::min<std::uint32_t>(ops[k].bound, kFastStretch)) : 0;
+    };
     for (std::uint32_t k = 0; k <= n; ++k) {
-      if (starts(k)) reach[k] = 0;
+      if (starts(k)) reach[k] = start_reach(k);
     }
     for (int pass = 0; pass < 16; ++pass) {
       bool changed = false;
@@ -449,7 +455,7 @@ struct Analysis {
         auto flow = [&](const FastOp* to, int least_change, int most_change) {
           if (to == nullptr) return;
           int next = s.verifies ? 0 : r + (high ? -most_change : least_change);
-          if (starts(to->index)) next = std::min(next, 0);
+          if (starts(to->index)) next = std::min(next, start_reach(to->index));
           int& at = reach[to->index];
           if (at == kUnset || next < at) {
             at = next;
