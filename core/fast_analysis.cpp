@@ -396,16 +396,13 @@ struct Analysis {
         // No proof: every op checks what it takes itself.
         need = shapes[k].need;
         op.bound = UINT32_MAX;
-        op.proved = need;
       } else if (least[k] == kUnreached) {
         need = chain[k];
         op.bound = UINT32_MAX;
-        op.proved = need;
       } else {
         bool checked = least[k] < shapes[k].need;
         need = checked ? chain[k] : 0;
         op.bound = checked ? std::max(least[k], chain[k]) : least[k];
-        op.proved = op.bound;
       }
       op.check = need > 0 ? FastCheck::kDepth : FastCheck::kNone;
       op.need_bytes =

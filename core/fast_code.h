@@ -118,9 +118,6 @@ struct FastOp {
   // this op's check): the fast engine may start here only with as many cells. UINT32_MAX:
   // never (the op is not reached from the word's start).
   std::uint32_t bound = 0;
-  // The data depth proved when the op's body starts in the fast engine, its check passed
-  // (what builds with FORTH_PROOF_CHECKS verify).
-  std::uint32_t proved = 0;
   FastOpCode code = FastOpCode::kHandover;
   FastCheck check = FastCheck::kNone;
 };

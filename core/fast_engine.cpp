@@ -228,9 +228,13 @@ namespace {
 }
 
 #ifdef FORTH_PROOF_CHECKS
+std::uint32_t ProvedDepth(const FastOp& op) {
+  return op.bound != UINT32_MAX ? op.bound : op.need_bytes / static_cast<std::uint32_t>(sizeof(Cell));
+}
+
 [[noreturn]] void FastProofFailed(const FastOp& op, std::ptrdiff_t depth) {
   std::fprintf(stderr, "fast engine: element %u of \"%s\" runs with %td cells, %u were proved\n", op.index,
-               op.record.word->name.c_str(), depth, op.proved);
+               op.record.word->name.c_str(), depth, ProvedDepth(op));
   std::abort();
 }
 #endif
@@ -356,9 +360,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     STORE_STACKS();                              \
   } while (0)
 #ifdef FORTH_PROOF_CHECKS
-// Builds for testing verify every proof: the depth at an op's body is what was proved.
+// Builds for testing verify every proof: the depth at an op's body is what was proved
+// there (its bound, or what its check takes where the op is no place to start).
 #define PROOF_CHECK() \
-  if (sp < dbase || static_cast<std::size_t>(sp - dbase) < ip->proved) FastProofFailed(*ip, sp - dbase)
+  if (sp < dbase || static_cast<std::size_t>(sp - dbase) < ProvedDepth(*ip)) FastProofFailed(*ip, sp - dbase)
 #else
 #define PROOF_CHECK() static_cast<void>(0)
 #endif
