@@ -242,8 +242,8 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 }  // namespace
 
 Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
-  // Each op has three entries: its body, and in front of it the depth check and the room
-  // check that the compiler may place on it.
+  // Each op has an entry for each check the compiler may place on it (FastCheck), and its
+  // body.
 #define FORTH_FAST_LABEL(name) &&op_##name,
 #define FORTH_FAST_FLOOR_LABEL(name) &&floor_##name,
 #define FORTH_FAST_DEPTH_LABEL(name) &&depth_##name,
@@ -427,8 +427,8 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     ip = ip->target;                         \
     DISPATCH();                              \
   }
-// A branch back: the loop polls for an interrupt and keeps room on the data stack; the
-// branch is taken either way, so a hand-over happens at its target.
+// A branch back: the loop polls for an interrupt (the checks the analysis places keep the
+// top in range); the branch is taken either way, so a hand-over happens at its target.
 #define BRANCH_BACK()                       \
   do {                                      \
     ip = ip->target;                        \
@@ -450,8 +450,9 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
 
     OP(End) {
       // A nested word returns if its record is still the one its call pushed; the bottom
-      // word's end (the sentinel frame) belongs to the reference engine. The depth is
-      // verified to lie in range, whatever the word was proved to leave.
+      // word's end (the sentinel frame) belongs to the reference engine. The checks the
+      // analysis places on the end find the top in range, whatever the word was proved to
+      // leave.
       const FastOp* call_op = fsp[-1].call;
       if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] {
         goto end_unmatched;
