@@ -91,7 +91,7 @@ enum class FastCheck : std::uint8_t {
 
 struct FastOp {
   const void* label = nullptr;            // what the dispatch jumps to: the op's body or a check before it
-  const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction)
+  const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction): this + 1
   const struct FastOp* target = nullptr;  // branch target: the op after the target element
   union {
     Cell value;
@@ -122,15 +122,23 @@ struct FastOp {
   FastCheck check = FastCheck::kNone;
 };
 
-// A word's threaded code: one op per element and an End op.
+// A word's threaded code: one op per element and an End op, laid out so that an op's
+// successor is the op after it (ops run with ip + 1); where the successor lies elsewhere
+// (an op reached only by a branch or an entry into the word's middle), a Jump op follows.
 struct FastCode {
   // Whether the labels are filled in (what a call checks).
   bool linked = false;
   // The word's effect, when known: a call of it then proves depths to the code after it.
   FastEffect effect;
   std::vector<FastOp> ops;
+  // The position in ops of element k's op (k = the element count: the End op).
+  std::vector<std::uint32_t> at;
   // The ops of other code that keep an entry into this code (callee_entry).
   std::vector<const FastOp*> entry_users;
+
+  // Element k's op, for k < Elements().
+  const FastOp* At(std::size_t k) const { return &ops[at[k]]; }
+  std::size_t Elements() const { return at.size(); }
 };
 
 // Frames made without a call of their own (a does-part, a word a built-in asked for): the

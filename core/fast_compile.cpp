@@ -403,6 +403,75 @@ struct Compiler {
   }
 };
 
+
+// Whether the op's successor runs after it: the op goes on with ip + 1 (directly, or when
+// a call it makes returns). The others only branch, end or hand over.
+bool GoesOn(Op code) {
+  return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
+         code != Op::kJumpBack && code != Op::kMethodCallLit;
+}
+
+// Orders the ops (indexed by element so far) in chains that follow each op's successor,
+// from the word's start and then from every op not yet placed; a chain that meets a placed
+// op ends in a Jump op to it. The analysis's facts and checks stay with their ops.
+void LayOut(FastCode& code) {
+  const std::vector<FastOp>& by_element = code.ops;
+  const std::size_t count = by_element.size();
+  constexpr std::uint32_t kUnplaced = UINT32_MAX;
+  std::vector<std::uint32_t> at(count, kUnplaced);
+  std::vector<FastOp> laid;
+  laid.reserve(count + count / 2);
+  // The element each placed op names as its next (kUnplaced: none), resolved once every
+  // op has its place.
+  std::vector<std::uint32_t> named_next;
+  for (std::size_t start = 0; start < count; ++start) {
+    std::size_t k = start;
+    while (at[k] == kUnplaced) {
+      at[k] = static_cast<std::uint32_t>(laid.size());
+      const FastOp& op = by_element[k];
+      laid.push_back(op);
+      named_next.push_back(op.next ? op.next->index : kUnplaced);
+      // A Literal-and-method-call op makes the call of the method op after it, whose
+      // successor is the way back: the method op comes next.
+      const FastOp* after = op.code == Op::kMethodCallLit ? op.target : op.next;
+      if (after == nullptr) break;
+      if (at[after->index] != kUnplaced) {
+        if (GoesOn(op.code)) {
+          // The successor is placed elsewhere: a Jump leads there.
+          FastOp jump = by_element[after->index];
+          jump.code = Op::kJump;
+          jump.check = FastCheck::kNone;
+          jump.target = after;
+          jump.next = nullptr;
+          jump.callee_entry = nullptr;
+          jump.bound = UINT32_MAX;
+          jump.need_bytes = 0;
+          laid.push_back(jump);
+          named_next.push_back(kUnplaced);
+        }
+        break;
+      }
+      k = after->index;
+    }
+  }
+  // The pointers between ops point at their new places; an op that goes on has its
+  // successor (or the Jump to it) right after it.
+  auto moved = [&](const FastOp* op) -> const FastOp* {
+    return op == nullptr ? nullptr : &laid[at[op->index]];
+  };
+  for (std::size_t p = 0; p < laid.size(); ++p) {
+    FastOp& op = laid[p];
+    op.target = moved(op.target);
+    if (GoesOn(op.code) && named_next[p] != kUnplaced) {
+      op.next = &laid[p + 1];
+    } else {
+      op.next = named_next[p] == kUnplaced ? nullptr : &laid[at[named_next[p]]];
+    }
+  }
+  code.ops = std::move(laid);
+  code.at = std::move(at);
+}
+
 }  // namespace
 
 std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
@@ -452,6 +521,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     if (op.code != FastOpCode::kRecurse && op.code != FastOpCode::kMethodCallLit) op.target = past_nops(op.target);
   }
   AnalyseFastCode(in, word, *code, entries);
+  LayOut(*code);
   return code;
 }
 

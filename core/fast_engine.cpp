@@ -215,15 +215,15 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
 
 namespace {
 
-// The entry into code that op keeps from now on (ops[at]); the code lists it, to clear it
+// The entry into code that op keeps from now on (element at's op); the code lists it, to clear it
 // when the code goes.
 [[gnu::noinline]] const FastOp* KeepEntry(const FastOp* op, FastCode& code, std::size_t at) {
   try {
     code.entry_users.push_back(op);
   } catch (const std::exception&) {
-    return &code.ops[at];  // no room to list it: found again next time
+    return code.At(at);  // no room to list it: found again next time
   }
-  op->callee_entry = &code.ops[at];
+  op->callee_entry = code.At(at);
   return op->callee_entry;
 }
 
@@ -279,8 +279,8 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   if (activations_.Size() > kActivationCap - 2 * kReturnStackCap) return FastExit::kDeclined;
   Word* const w = activations_.Top().word;
   FastCode* code = FastCodeFor(*w, kChecks);
-  if (code == nullptr || index >= code->ops.size()) return FastExit::kDeclined;
-  const FastOp* ip = &code->ops[index];
+  if (code == nullptr || index >= code->Elements()) return FastExit::kDeclined;
+  const FastOp* ip = code->At(index);
 
   Cell* const dbase = data.Bottom();
   Cell* const dlimit = data.Limit() - kFastRoom;
@@ -343,7 +343,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   PROOF_CHECK();
 #define NEXT()       \
   do {               \
-    ip = ip->next;   \
+    ++ip;            \
     goto* ip->label; \
   } while (0)
 #define STORE_STACKS()               \
@@ -459,7 +459,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       --rsp;
       --fsp;
-      ip = call_op->next;
+      ip = call_op + 1;
       DISPATCH();
     }
 
@@ -470,7 +470,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (entry == nullptr) [[unlikely]] {
         FastCode* defining = FastCodeFor(*ip->a.word, kChecks);
         if (fast_changes_ != changes || defining == nullptr ||
-            static_cast<std::size_t>(ip->b.value) >= defining->ops.size()) {
+            static_cast<std::size_t>(ip->b.value) >= defining->Elements()) {
           goto handover;
         }
         entry = KeepEntry(ip, *defining, static_cast<std::size_t>(ip->b.value));
@@ -785,7 +785,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
 
     stored_system_cell:
-      ip = ip->next;
+      ++ip;
       goto handover;
 
     enter_pending: {
@@ -800,10 +800,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       FastCode* pending = pending_word_->fast.get();
       if (pending == nullptr || !pending->linked) pending = FastCodeFor(*pending_word_, kChecks);
       if (pending == nullptr || fast_changes_ != changes ||
-          static_cast<std::size_t>(pending_start_) >= pending->ops.size()) {
+          static_cast<std::size_t>(pending_start_) >= pending->Elements()) {
         goto after_handler;
       }
-      const FastOp* entry = &pending->ops[static_cast<std::size_t>(pending_start_)];
+      const FastOp* entry = pending->At(static_cast<std::size_t>(pending_start_));
       if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound) goto after_handler;
       pending_word_ = nullptr;
       call = {};
@@ -817,7 +817,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // A does-part (a word a built-in asked for) ends without a record: its created word
       // (the built-in) goes on and ends next.
       if (EntersWithoutCall(fsp[-1].call->code) && sp <= dlimit) {
-        ip = fsp[-1].call->next;
+        ip = fsp[-1].call + 1;
         --fsp;
         DISPATCH();
       }
@@ -874,7 +874,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       --rsp;
       --fsp;
-      ip = call_op->next;
+      ip = call_op + 1;
       DISPATCH();
     }
     OP(ThisLit) {
@@ -987,7 +987,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       return FastExit::kAfterMethod;
     }
     --rsp;
-    ip = ip->next;
+    ++ip;
   }
 #undef FAST_INTERRUPTED
 #undef PROOF_CHECK
