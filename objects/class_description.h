@@ -49,6 +49,10 @@ struct DataDescription {
   Cell offset = 0;  // from the start of an instance of owner
   ClassDescription* owner = nullptr;
   ClassDescription* class_type = nullptr;
+  // Where the member was reached through a base part at a non-zero offset, the record the
+  // access holds (ClassDescriptions::ReachData) carries that part's offset from the
+  // address the access is given; 0 in the class's own records.
+  Cell part_offset = 0;
 };
 
 // A method is a Word (so return records and current_position hold it like any word) that
@@ -60,6 +64,11 @@ struct MethodDescription : Word {
   bool Hidden() const { return (flags & (kAccessPrivate | kAccessProtected)) != 0; }
 
   ClassDescription* owner = nullptr;
+  // A method reached through a base part at a non-zero offset is called through a record
+  // of its own (ClassDescriptions::ReachMethod), with no body: it runs target on the address
+  // given plus part_offset, the address of the part.
+  MethodDescription* target = nullptr;
+  Cell part_offset = 0;
 };
 
 // The two kinds of member that a class finds by name.
@@ -67,10 +76,13 @@ enum class MemberKind { kData, kMethod };
 // Where a search by name starts: at the class's own members, or at its base parts.
 enum class SearchFrom { kOwn, kBases };
 
-// What a search by name found: the member of the kind searched, or nothing.
+// What a search by name found: the member of the kind searched, or nothing, and the
+// offset of the base part holding it from the start of the class searched (0 for the
+// class's own members).
 struct FoundMember {
   DataDescription* data = nullptr;
   MethodDescription* method = nullptr;
+  Cell part_offset = 0;
 
   bool Found() const { return data != nullptr || method != nullptr; }
   const void* Member() const { return data ? static_cast<const void*>(data) : method; }
@@ -105,7 +117,8 @@ class ClassDescription {
   // The member of that kind and name: the class's own (unless the search is from the
   // bases), else the one found in the base parts, each searched the same way, in the
   // order they were inherited. Two or more hits among the bases are reported as
-  // ambiguous, and the first is taken. Nothing found: an empty result.
+  // ambiguous, and the first is taken. Nothing found: an empty result. A member found in
+  // a base part comes with the sum of the offsets of the parts on the way to it.
   FoundMember FindMember(MemberKind kind, const std::string& member_name, SearchFrom from);
   // The data member (method) of that name, own first, then inherited; nullptr when none.
   DataDescription* DataDesc(const std::string& member_name) {
@@ -151,6 +164,11 @@ class ClassDescription {
  private:
   // The own member of that kind and name, without a trace.
   FoundMember OwnMember(MemberKind kind, const std::string& member_name);
+  // The offset of the base part part_name: that of the member holding it, found as the
+  // instance walk (PushInstance) finds it, without the trace lines; 0 when none holds it.
+  Cell PartOffset(const std::string& part_name);
+  // The data member of that name, own first, then in the bases, without the trace lines.
+  const DataDescription* QuietData(const std::string& member_name);
   void RenameInherited(const std::string& base_name, const std::string& new_name);
   void RenameMethod(const std::string& old_key, const std::string& new_key);
 };

@@ -83,6 +83,41 @@ ClassDescription* ClassDescriptions::FromHandle(Cell handle) const {
   return static_cast<ClassDescription*>(interpreter_.handles.Get(handle, HandleKind::kClass));
 }
 
+namespace {
+
+// The record in records of member reached at part_offset, made by make the first time; the
+// member itself at offset 0.
+template <typename Member, typename Make>
+Member* Reached(std::map<std::pair<const Member*, Cell>, Member>& records, Member* member, Cell part_offset,
+                Make make) {
+  if (member == nullptr || part_offset == 0) return member;
+  auto key = std::make_pair(static_cast<const Member*>(member), part_offset);
+  auto it = records.find(key);
+  if (it == records.end()) it = records.emplace(key, make()).first;
+  return &it->second;
+}
+
+}  // namespace
+
+DataDescription* ClassDescriptions::ReachData(const FoundMember& found) {
+  return Reached(reached_data_, found.data, found.part_offset, [&found] {
+    DataDescription record = *found.data;
+    record.part_offset = found.part_offset;
+    return record;
+  });
+}
+
+MethodDescription* ClassDescriptions::ReachMethod(const FoundMember& found) {
+  return Reached(reached_methods_, found.method, found.part_offset, [&found] {
+    MethodDescription record(found.method->name);
+    record.flags = found.method->flags;
+    record.owner = found.method->owner;
+    record.target = found.method;
+    record.part_offset = found.part_offset;
+    return record;
+  });
+}
+
 Cell ClassDescriptions::TraceHandle(const void* member) {
   if (member == nullptr) return 0;
   auto [it, added] = trace_handles_.try_emplace(member, 0);

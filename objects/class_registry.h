@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/object_hooks.h"
@@ -32,6 +33,12 @@ class ClassDescriptions : public Extension {
   // Closes the innermost open class (the run-time of class;): lays it out and pops it.
   void Compiled();
 
+  // What an access to a found member runs through: the member itself when the base part
+  // holding it lies at offset 0 (or it is the class's own), else the record of that member
+  // reached at that offset (made once, kept for the interpreter's life).
+  DataDescription* ReachData(const FoundMember& found);
+  MethodDescription* ReachMethod(const FoundMember& found);
+
   // The class a cell names, or nullptr for any cell that is no class handle.
   ClassDescription* FromHandle(Cell handle) const;
   // The number trace lines show for a data member or method: a handle issued the first
@@ -46,6 +53,10 @@ class ClassDescriptions : public Extension {
   std::map<std::string, ClassDescription> descriptions_;
   std::vector<std::string> compile_stack_;
   std::unordered_map<const void*, Cell> trace_handles_;
+  // The records of members reached through base parts, by member and part offset; the
+  // maps are node-based, so elements keep pointers to them.
+  std::map<std::pair<const DataDescription*, Cell>, DataDescription> reached_data_;
+  std::map<std::pair<const MethodDescription*, Cell>, MethodDescription> reached_methods_;
 };
 
 // The registry of an interpreter with the object system installed.

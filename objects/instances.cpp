@@ -19,14 +19,23 @@ Cell NewInstance(Interpreter& in, const ClassDescription& cd) {
   return in.AllocateBlock(kBlockInstance, static_cast<UCell>(cd.size), cd.handle);
 }
 
-// Runs the method, or pushes the address of the data member, of the instance at address.
-void UseMember(Interpreter& in, Cell address, MethodDescription* method, DataDescription* member) {
-  if (method) {
+// The method and the data member of a name, each with the offset of the base part that
+// holds it.
+struct Members {
+  FoundMember method;
+  FoundMember data;
+};
+
+// Runs the method, or pushes the address of the data member, of the instance at address;
+// a member of a base part is used at the address of that part, as a compiled access
+// uses it.
+void UseMember(Interpreter& in, Cell address, const Members& found) {
+  if (found.method.method) {
     in.PushData(address);
-    ExecuteMethod(in, *method, RunMode::kObeyState);
-  } else if (member) {
+    ExecuteMethod(in, *Registry(in).ReachMethod(found.method), RunMode::kObeyState);
+  } else if (found.data.data) {
     in.PushData(address);
-    ResolveClassData(in, member);
+    ResolveClassData(in, Registry(in).ReachData(found.data));
   } else {
     in.ReportErrorCtx(kNoSuchMember);
   }
@@ -34,31 +43,34 @@ void UseMember(Interpreter& in, Cell address, MethodDescription* method, DataDes
 
 // Compiles an access to a member found from outside its class: refused for private and
 // protected members.
-void CompileMemberAccess(Interpreter& in, MethodDescription* method, DataDescription* member) {
+void CompileMemberAccess(Interpreter& in, const Members& found) {
+  MethodDescription* method = found.method.method;
+  DataDescription* member = found.data.data;
   if (method) {
     if (method->Hidden()) {
       in.ReportErrorCtx(kPrivateMethod);
     } else {
-      in.CompileMethodCall(method);
+      in.CompileMethodCall(Registry(in).ReachMethod(found.method));
     }
   } else if (member == nullptr) {
     in.ReportErrorCtx(kNoSuchMember);
   } else if (member->Hidden()) {
     in.ReportErrorCtx(kPrivateMember);
   } else {
-    in.CompileDataRef(member);
+    in.CompileDataRef(Registry(in).ReachData(found.data));
   }
 }
 
 // The method and the data member of that name, with the trace line of the asking word.
-void FindMember(Interpreter& in, ClassDescription& cd, const std::string& member_name, const char* trace_format,
-                MethodDescription*& method, DataDescription*& member) {
-  method = cd.MethodDesc(member_name);
-  member = cd.DataDesc(member_name);
+Members FindMembers(Interpreter& in, ClassDescription& cd, const std::string& member_name, const char* trace_format) {
+  Members found{cd.FindMember(MemberKind::kMethod, member_name, SearchFrom::kOwn),
+                cd.FindMember(MemberKind::kData, member_name, SearchFrom::kOwn)};
   if (in.trace_on) {
     ClassDescriptions& registry = Registry(in);
-    Trace(in, trace_format, Hex(cd.handle), Hex(registry.TraceHandle(method)), Hex(registry.TraceHandle(member)));
+    Trace(in, trace_format, Hex(cd.handle), Hex(registry.TraceHandle(found.method.method)),
+          Hex(registry.TraceHandle(found.data.data)));
   }
+  return found;
 }
 
 // After an embedded object inside a method body: "-:" and a member of its class, as long
@@ -78,15 +90,17 @@ void ParseMemberChain(Interpreter& in, ClassDescription* cd) {
     }
     std::string member_name;
     if (!in.ReadToken(member_name)) return;
-    if (MethodDescription* method = cd->MethodDesc(member_name)) {
-      if (method->Hidden()) {
+    ClassDescriptions& registry = Registry(in);
+    if (FoundMember method = cd->FindMember(MemberKind::kMethod, member_name, SearchFrom::kOwn); method.method) {
+      if (method.method->Hidden()) {
         in.ReportError(kPrivateMethod, member_name);
       } else {
-        in.CompileMethodCall(method);
+        in.CompileMethodCall(registry.ReachMethod(method));
       }
       return;
     }
-    DataDescription* member = cd->DataDesc(member_name);
+    FoundMember found = cd->FindMember(MemberKind::kData, member_name, SearchFrom::kOwn);
+    DataDescription* member = found.data;
     if (member == nullptr) {
       in.ReportError(kNoSuchMember, member_name);
       return;
@@ -95,7 +109,7 @@ void ParseMemberChain(Interpreter& in, ClassDescription* cd) {
       in.ReportError(kPrivateMember, member_name);
       return;
     }
-    in.CompileDataRef(member);
+    in.CompileDataRef(registry.ReachData(found));
     if (!member->IsObject()) return;
     cd = member->class_type;
   }
@@ -153,16 +167,12 @@ void Arrow(Interpreter& in) {
     return;
   }
   const char* trace = " class description in '->' = %lx, method = %lx, data = %lx";
-  MethodDescription* method;
-  DataDescription* member;
   if (compiling) {
-    FindMember(in, *cd, member_name, trace, method, member);
-    CompileMemberAccess(in, method, member);
+    CompileMemberAccess(in, FindMembers(in, *cd, member_name, trace));
     return;
   }
   Cell address = in.PopData();
-  FindMember(in, *cd, member_name, trace, method, member);
-  UseMember(in, address, method, member);
+  UseMember(in, address, FindMembers(in, *cd, member_name, trace));
 }
 
 void MinusColon(Interpreter& in) {
@@ -179,13 +189,11 @@ void MinusColon(Interpreter& in) {
     in.ReportErrorCtx(kNoClass);
     return;
   }
-  MethodDescription* method;
-  DataDescription* member;
-  FindMember(in, *cd, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx", method, member);
+  Members found = FindMembers(in, *cd, member_name, " class description in L_DashDot = %lx, method = %lx, data = %lx");
   if (compiling) {
-    CompileMemberAccess(in, method, member);
+    CompileMemberAccess(in, found);
   } else {
-    UseMember(in, address, method, member);
+    UseMember(in, address, found);
   }
 }
 
@@ -244,7 +252,8 @@ namespace forth {
 
 void ResolveClassData(Interpreter& in, DataDescription* member) {
   if (in.trace_on) in.TraceEntered(Traced::kClassData, member->name);
-  Cell address = in.PopData();
+  // A member reached through a base part lies in that part.
+  Cell address = WrapAdd(in.PopData(), member->part_offset);
   ClassDescription& owner = *member->owner;
   {
     InstanceScope scope(owner, address);
@@ -276,18 +285,20 @@ bool ParseMemberName(Interpreter& in, const std::string& token) {
   ClassDescription* cd = Registry(in).CompilingWhat();
   if (!in.CompileState() || cd == nullptr || !(cd->flags & kMethodOpen)) return false;
   // Inside its own methods a class reaches every member, whatever its access.
-  if (MethodDescription* method = cd->MethodDesc(token)) {
+  ClassDescriptions& registry = Registry(in);
+  if (FoundMember method = cd->FindMember(MemberKind::kMethod, token, SearchFrom::kOwn); method.method) {
     in.CompileLiteral(cd->handle);
     in.CompileRunTime(in.run_time.this_word);
-    in.CompileMethodCall(method);
+    in.CompileMethodCall(registry.ReachMethod(method));
     return true;
   }
-  DataDescription* member = cd->DataDesc(token);
+  FoundMember found = cd->FindMember(MemberKind::kData, token, SearchFrom::kOwn);
+  DataDescription* member = found.data;
   if (member == nullptr) return false;
   Trace(in, "Found data object in method %s, (Language parse)", member->name.c_str());
   in.CompileLiteral(cd->handle);
   in.CompileRunTime(in.run_time.this_word);
-  in.CompileDataRef(member);
+  in.CompileDataRef(registry.ReachData(found));
   if (member->IsObject()) {
     Trace(in, "Class object found (Language parse)");
     ParseMemberChain(in, member->class_type);

@@ -1,6 +1,7 @@
 // Finding a member by name, for data members and methods alike: the class's own first,
-// then its base parts, each searched the same way. The trace lines name the kind
-// searched.
+// then its base parts, each searched the same way, adding up the offsets of the parts on
+// the way. The trace lines name the kind searched.
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 #include "objects/class_description.h"
 #include "objects/class_registry.h"
@@ -57,7 +58,10 @@ FoundMember ClassDescription::FindMember(MemberKind kind, const std::string& mem
     }
     FoundMember found = part->FindMember(kind, member_name, SearchFrom::kOwn);
     if (!found.Found()) continue;
-    if (count++ == 0) first = found;
+    if (count++ == 0) {
+      first = found;
+      first.part_offset = WrapAdd(PartOffset(part_name), found.part_offset);
+    }
     if (data_kind) {
       Trace(in, "%s Found data in inherited %s", name.c_str(), found.Name().c_str());
     } else {
@@ -74,6 +78,22 @@ FoundMember ClassDescription::FindMember(MemberKind kind, const std::string& mem
     in.ReportError(kAmbiguousMember, member_name);
   }
   return first;
+}
+
+const DataDescription* ClassDescription::QuietData(const std::string& member_name) {
+  auto it = data.find(member_name);
+  if (it != data.end()) return &it->second;
+  for (const std::string& part_name : inherited_order) {
+    ClassDescription* part = Registry(*interpreter).Registered(part_name);
+    if (part == nullptr) continue;
+    if (const DataDescription* found = part->QuietData(member_name)) return found;
+  }
+  return nullptr;
+}
+
+Cell ClassDescription::PartOffset(const std::string& part_name) {
+  const DataDescription* holder = QuietData(part_name);
+  return holder ? holder->offset : 0;
 }
 
 }  // namespace forth

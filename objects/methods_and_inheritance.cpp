@@ -169,24 +169,29 @@ void ClassDescription::CallDestructors() {
       part->CallDestructors();
     }
   }
-  if (MethodDescription* destructor = MethodDesc("~" + name)) {
-    in.PushData(address);
-    ExecuteMethod(in, *destructor, RunMode::kObeyState);
+  // A destructor found in a base part runs on that part.
+  FoundMember destructor = FindMember(MemberKind::kMethod, "~" + name, SearchFrom::kOwn);
+  if (destructor.method) {
+    in.PushData(WrapAdd(address, destructor.part_offset));
+    ExecuteMethod(in, *destructor.method, RunMode::kObeyState);
   }
 }
 
 void ExecuteMethod(Interpreter& in, MethodDescription& method, RunMode mode) {
-  if (in.trace_on) in.TraceEntered(Traced::kMethod, method.name);
-  Cell instance = in.PopData();
+  // A method reached through a base part runs its target's body on the part's address;
+  // a call compiled now keeps going through the part.
+  MethodDescription& body = method.target ? *method.target : method;
+  if (in.trace_on) in.TraceEntered(Traced::kMethod, body.name);
+  Cell instance = WrapAdd(in.PopData(), method.part_offset);
   {
-    InstanceScope scope(*method.owner, instance);
-    if (in.CompileState() == 0 || mode == RunMode::kRunWhileCompiling || method.Immediate()) {
-      in.RunBody(&method, 0, ModeInside(method, mode));
+    InstanceScope scope(*body.owner, instance);
+    if (in.CompileState() == 0 || mode == RunMode::kRunWhileCompiling || body.Immediate()) {
+      in.RunBody(&body, 0, ModeInside(body, mode));
     } else {
       in.CompileMethodCall(&method);
     }
   }
-  if (in.trace_on) in.TraceExited(Traced::kMethod, method.name);
+  if (in.trace_on) in.TraceExited(Traced::kMethod, body.name);
 }
 
 }  // namespace forth

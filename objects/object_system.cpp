@@ -2,6 +2,7 @@
 // inner and outer interpreters call.
 #include "objects/object_system.h"
 
+#include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
 #include "objects/class_registry.h"
 #include "objects/member_access.h"
@@ -21,9 +22,12 @@ std::string MemberName(const DataDescription* member) { return member->name; }
 // added any more) and without bases.
 bool SimpleScope(const ClassDescription* cd) { return cd != nullptr && !cd->Open() && cd->inherited_order.empty(); }
 
+// A method reached through a base part at a non-zero offset first moves the instance
+// address to the part: the object system runs its calls.
 std::vector<Cell>* MethodInstances(Word* method) {
   auto* described = dynamic_cast<MethodDescription*>(method);
-  return described && SimpleScope(described->owner) ? &described->owner->instances : nullptr;
+  if (described == nullptr || described->target != nullptr || !SimpleScope(described->owner)) return nullptr;
+  return &described->owner->instances;
 }
 
 std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
@@ -31,9 +35,10 @@ std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
   return cd ? &cd->instances : nullptr;
 }
 
+// A member reached through a base part lies at the part's offset plus its own.
 bool DataMemberPlace(const DataDescription* member, Cell& offset, Cell& element_size, bool& array) {
   if (!SimpleScope(member->owner)) return false;
-  offset = member->offset;
+  offset = WrapAdd(member->part_offset, member->offset);
   element_size = member->element_size;
   array = member->IsArray();
   return true;

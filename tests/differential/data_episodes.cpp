@@ -175,7 +175,14 @@ void AddClassEpisode(Generator& g) {
   derived.cells = base.cells;
   derived.cells.push_back(member);
   g.cells = derived.cells;
-  std::string text = "class: " + derived.name + " := " + base.name + " public: [dword] " + member;
+  // The base part first (at offset 0), or after an own member, where every access to an
+  // inherited member or method adds the part's offset. Either way the inheritance is private.
+  std::string text = "class: " + derived.name;
+  if (Chance(g.random, 50)) {
+    text += " := " + base.name + " public: [dword] " + member;
+  } else {
+    text += " public: [dword] " + member + " private: := " + base.name + " public:";
+  }
   if (Chance(g.random, 60)) text += " m: " + derived.name + " " + SmallArgument(g) + " " + member + " ! m;";
   if (Chance(g.random, 40)) text += " m: ~" + derived.name + " .\" ~" + derived.name + " \" m;";
   derived.methods = base.methods;

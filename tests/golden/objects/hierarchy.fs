@@ -11,10 +11,10 @@ nb msize .
 a-at @ nb - . c-at @ nb - . b-at @ nb - .
 \ Own members at their offsets; arrays take an index below the address.
 nb -> B tag nb - . nb -> B origin nb - . 0 nb -> B corners nb - . 1 nb -> B corners nb - . 3 nb -> B buf nb - .
-\ A base member reached through the derived class is addressed by its offset within the base.
+\ A base member reached through the derived class lies in its base part: the part's offset plus its offset within the base.
 nb -> B ax nb - . nb -> B cw nb - . 2 nb -> B carr nb - .
-\ An inherited method runs with this = the address given.
-7 nb ! nb -> B twice .
+\ An inherited method runs with this = the address of its base part.
+7 nb -> B ax ! nb -> B twice .
 \ Destructors run in the same order as constructors; then the block is released.
 nb delete nb msize .
 \ An instance word constructs when it is defined and leaves cd and the address when run.
@@ -24,4 +24,4 @@ inst swap drop constant ib  a-at @ ib - . ib msize . depth .
 class: D := B public: [dword] dx m: D ." D( " m; m: ~D ." ~D " m; class;
 new D constant nd
 a-at @ nd - . c-at @ nd - . b-at @ nd - . nd msize .
-5 nd ! nd -> D twice . nd delete
+5 nd -> D ax ! nd -> D twice . nd delete

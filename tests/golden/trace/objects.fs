@@ -3,7 +3,7 @@ class: A public: [dword] ax m: twice ax @ 2 * m; m: hi ." hi " m; class;
 class: C public: [dword] cx m: hi ." ho " m; class;
 class: B public: [dword] bx := A := C m: own bx @ m; class;
 new B constant nb
-3 nb -> B bx !
+3 nb -> B bx !  4 nb -> B ax !  5 nb -> B cx !
 traceon nb -> B own . traceoff
 traceon nb -> B twice . traceoff
 traceon 1 >aux 2 >aux nb -> B cx @ . aux> aux> + . traceoff
