@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a purpose needs when the
 # machine lacks them (through apt-get, with sudo when not run as root).
 #   run   building and running: g++, make, CMake, libedit (line editing at a terminal)
-#   test  the same and GoogleTest (the unit tests) and tmux (the terminal test)
+#   test  the same and GoogleTest (the unit tests), tmux (the terminal test) and man-db
+#         (the installed man page)
 
 install_missing() {
   local purpose=$1 missing=()
@@ -12,6 +13,7 @@ install_missing() {
   if [ "$purpose" == test ]; then
     [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
     command -v tmux >/dev/null || missing+=(tmux)
+    command -v man >/dev/null || missing+=(man-db)
   fi
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
