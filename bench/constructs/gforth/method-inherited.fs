@@ -1,0 +1,15 @@
+\ A method inherited from the base class, called on a mini-oof object of the derived class
+\ in a counted loop; the method increments a field of the base class.
+require mini-oof.fs
+object class
+  cell var hits
+  method bump ( o -- )
+end-class Parent
+:noname ( o -- ) hits dup @ 1 + swap ! ; Parent defines bump
+Parent class
+  cell var extra
+  method tick ( o -- )
+end-class Child
+:noname ( o -- ) extra dup @ 1 + swap ! ; Child defines tick
+Child new constant d
+: run ( n -- ) 0 d hits ! 0 do d bump loop d hits @ . ;
