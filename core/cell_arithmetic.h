@@ -15,6 +15,12 @@ inline Cell WrapSub(Cell a, Cell b) { return Wrap(U(a) - U(b)); }
 inline Cell LowCell(DCell value) { return Wrap(static_cast<UCell>(static_cast<UDCell>(value))); }
 // A flag as the comparison words give it: -1 for true.
 inline Cell Flag(bool value) { return value ? -1 : 0; }
+// Whether x lies in [lo, hi), or outside [hi, lo) for a wrapped range (`within`).
+inline bool Within(Cell x, Cell lo, Cell hi) {
+  if (lo < hi) return lo <= x && x < hi;
+  if (lo > hi) return x >= lo || x < hi;
+  return false;
+}
 
 // The one-cell operations both engines run inline, as (name, result from a and b): a is
 // the cell below, b the top. The handlers of these words compute the same.
@@ -29,7 +35,12 @@ inline Cell Flag(bool value) { return value ? -1 : 0; }
   X(Less, a < b ? -1 : 0)             \
   X(Greater, a > b ? -1 : 0)          \
   X(Equals, a == b ? -1 : 0)          \
-  X(NotEquals, a != b ? -1 : 0)
+  X(NotEquals, a != b ? -1 : 0)       \
+  X(ULess, U(a) < U(b) ? -1 : 0)      \
+  X(LessEquals, a <= b ? -1 : 0)      \
+  X(GreaterEquals, a >= b ? -1 : 0)   \
+  X(Max, a > b ? a : b)               \
+  X(Min, a < b ? a : b)
 // The same for operations on the top cell a alone.
 #define FORTH_CELL_UNARY_OPS(X)       \
   X(ZeroEquals, a == 0 ? -1 : 0)      \
@@ -40,7 +51,9 @@ inline Cell Flag(bool value) { return value ? -1 : 0; }
   X(TwoStar, Wrap(U(a) << 1))         \
   X(Negate, Wrap(0u - U(a)))          \
   X(Cells, Wrap(U(a) * 4))            \
-  X(CellPlus, Wrap(U(a) + 4))
+  X(CellPlus, Wrap(U(a) + 4))         \
+  X(ZeroNotEquals, a != 0 ? -1 : 0)   \
+  X(Abs, a < 0 ? Wrap(0u - U(a)) : a)
 // clang-format on
 
 }  // namespace forth

@@ -7,8 +7,9 @@
 //    at op 0 (entered by a call, with any depth), at a does-part's first op (any depth), or
 //    at op k inside a word only when the depth is at least bound[k] (RunFast compares).
 //    From op k, an op whose check passed (or was not needed) changes the depth by exactly
-//    its delta when it falls through and by its branch_delta when it branches (+loop at its
-//    limit keeps one cell more: its lower change is used). The fast engine never runs an
+//    its delta when it falls through and by its branch_delta when it branches (an inexact
+//    op may change it by one cell more: +loop at its limit keeps its step, ?dup keeps a
+//    zero; its lower change is used, and the higher one for the room). The fast engine never runs an
 //    op's body with an operand missing: the reference engine runs such an element, with
 //    its stand-in zeros, and the fast engine takes over again only through the bound
 //    check. A built-in's handler, and a call of a word without a known effect, leave any
@@ -100,6 +101,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kHandover:
     case Op::kJump:
     case Op::kJumpBack:
+    case Op::kLeave:
       return Ending();
     case Op::kEnd:
     case Op::kMethodEnd:
@@ -115,8 +117,10 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCall:
     case Op::kMethodCallLit:
     case Op::kDoesPart:
+    case Op::kExecuteLit:
       return Calling(0);
     case Op::kMethodCall:
+    case Op::kExecute:
       return Calling(1);
     case Op::kRecurse: {
       Shape shape = Calling(0);
@@ -164,7 +168,31 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kTwoDupNotEqualsBranch:
       return Simple(2, 0);
     case Op::kRot:
+    case Op::kMinusRot:
       return Simple(3, 0);
+    case Op::kTwoSwap:
+      return Simple(4, 0);
+    case Op::kTwoOver:
+      return Simple(4, 2);
+    case Op::kWithin:
+      return Simple(3, -2);
+    case Op::kTwoStore:
+      return Simple(3, -3);
+    case Op::kTwoFetch:
+    case Op::kStringCount:
+      return Simple(1, 1);
+    case Op::kQuestionDup: {
+      // A cell more, or none (a zero).
+      Shape shape = Simple(1, 0);
+      shape.exact = false;
+      return shape;
+    }
+    case Op::kOf: {
+      // A match takes both cells; a miss branches with the selector left.
+      Shape shape = Simple(2, -2);
+      shape.branch_delta = -1;
+      return shape;
+    }
     case Op::kNip:
     case Op::kDataArray:
     case Op::kPlus:
@@ -177,12 +205,18 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kGreater:
     case Op::kEquals:
     case Op::kNotEquals:
+    case Op::kULess:
+    case Op::kLessEquals:
+    case Op::kGreaterEquals:
+    case Op::kMax:
+    case Op::kMin:
       return Simple(2, -1);
     case Op::kTwoDrop:
     case Op::kDoEntry:
     case Op::kStore:
     case Op::kCStore:
     case Op::kPlusStore:
+    case Op::kWStore:
     case Op::kLessBranch:
     case Op::kGreaterBranch:
     case Op::kEqualsBranch:
@@ -222,6 +256,14 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kDupNotEqualsLitBranch:
     case Op::kFetch:
     case Op::kCFetch:
+    case Op::kWFetch:
+    case Op::kZeroNotEquals:
+    case Op::kAbs:
+    case Op::kULessLit:
+    case Op::kLessEqualsLit:
+    case Op::kGreaterEqualsLit:
+    case Op::kMaxLit:
+    case Op::kMinLit:
       return Simple(1, 0);
     case Op::kCount:
       break;
@@ -244,7 +286,8 @@ struct Analysis {
   // Where op k may branch to (a recurse's target is the word's start, entered by a call).
   const FastOp* BranchTarget(std::uint32_t k) const {
     Op op = ops[k].code;
-    return op == Op::kRecurse || op == Op::kMethodCallLit || op == Op::kDoesPart ? nullptr : ops[k].target;
+    bool branches = op != Op::kRecurse && op != Op::kDoesPart && !CallsThroughTarget(op) && !StoresCells(op);
+    return branches ? ops[k].target : nullptr;
   }
 
   // The shapes of the ops; a call of a word with a known effect proves depths after it,
@@ -436,7 +479,8 @@ struct Analysis {
       for (std::uint32_t k = 0; k <= n; ++k) {
         if (reach[k] == kUnset) continue;
         const Shape& s = shapes[k];
-        const int most = std::max({0, s.delta, s.branch_delta});
+        // An inexact op may push one cell more than its delta (a ?dup).
+        const int most = std::max({0, s.delta, s.branch_delta, s.exact ? 0 : s.delta + 1});
         // What the op takes towards that end, and what it needs to find there.
         const int takes = high ? most : static_cast<int>(s.need);
         const int needs = high ? 0 : static_cast<int>(s.need);

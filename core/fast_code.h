@@ -37,6 +37,10 @@ namespace forth {
   X(PlusLoop)        /* Literal(d) +runloop */                                              \
   X(LoopIndex)       /* Literal(d) runi / runj */                                           \
   X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
+  X(Of)              /* Literal(e) runof: a match drops both, else the selector stays */    \
+  X(Leave)           /* Literal(d) runleave: the index takes the limit, on to the end test */ \
+  X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
+  X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
   X(MethodEnd)       /* a method ends: its instance scope is left */                       \
@@ -49,6 +53,8 @@ namespace forth {
   X(DataArray)       /* an array member: the address plus index times size plus offset */   \
   /* data stack */                                                                          \
   X(Nop) X(Dup) X(Drop) X(Swap) X(Over) X(Rot) X(Nip) X(Tuck) X(TwoDup) X(TwoDrop)          \
+  X(MinusRot) X(TwoSwap) X(TwoOver) X(Within)                                              \
+  X(QuestionDup)  /* pushes a cell or none */                                               \
   X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
   X(DropLit)   /* drop Literal(v) */                                                        \
   X(DropN)     /* drops in a row */                                                         \
@@ -57,9 +63,11 @@ namespace forth {
   /* arithmetic and comparison */                                                           \
   X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
   X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \
+  X(ULess) X(LessEquals) X(GreaterEquals) X(Max) X(Min)                                     \
   X(ZeroEquals) X(ZeroLess) X(ZeroGreater) X(OnePlus) X(OneMinus) X(TwoStar) X(Negate)      \
-  X(Cells) X(CellPlus)                                                                      \
+  X(Cells) X(CellPlus) X(ZeroNotEquals) X(Abs)                                              \
   X(PlusLit) X(MinusLit) X(StarLit) X(AndLit) X(OrLit) X(XorLit)  /* Literal(v) op */       \
+  X(ULessLit) X(LessEqualsLit) X(GreaterEqualsLit) X(MaxLit) X(MinLit)                      \
   X(ModLit)    /* Literal(v) mod, v neither 0 nor -1 */                                     \
   X(LessLit) X(GreaterLit) X(EqualsLit) X(NotEqualsLit)                                     \
   /* comparison followed by if */                                                           \
@@ -68,7 +76,8 @@ namespace forth {
   X(DupLessLitBranch) X(DupGreaterLitBranch) X(DupEqualsLitBranch) X(DupNotEqualsLitBranch) \
   X(TwoDupLessBranch) X(TwoDupGreaterBranch) X(TwoDupEqualsBranch) X(TwoDupNotEqualsBranch)  \
   /* memory */                                                                              \
-  X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)
+  X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)                                       \
+  X(WFetch) X(WStore) X(TwoFetch) X(TwoStore) X(StringCount)
 // clang-format on
 
 enum class FastOpCode : std::uint8_t {
@@ -92,7 +101,7 @@ enum class FastCheck : std::uint8_t {
 struct FastOp {
   const void* label = nullptr;            // what the dispatch jumps to: the op's body or a check before it
   const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction): this + 1
-  const struct FastOp* target = nullptr;  // branch target: the op after the target element
+  const struct FastOp* target = nullptr;  // branch target: the op after the target element (see StoresCells)
   union {
     Cell value;
     Word* word;
@@ -140,6 +149,20 @@ struct FastCode {
   const FastOp* At(std::size_t k) const { return &ops[at[k]]; }
   std::size_t Elements() const { return at.size(); }
 };
+
+// Ops that store into memory: their target is the op of the element after theirs, where a
+// store into the interpreter's cells (the compile state) hands over.
+inline bool StoresCells(FastOpCode code) {
+  using Op = FastOpCode;
+  return code == Op::kStore || code == Op::kCStore || code == Op::kPlusStore || code == Op::kWStore ||
+         code == Op::kTwoStore || code == Op::kThisDataStore;
+}
+
+// Ops of a Literal and a call, whose call is the op of the call element (their target):
+// its record is pushed, and its successor is where the call returns.
+inline bool CallsThroughTarget(FastOpCode code) {
+  return code == FastOpCode::kMethodCallLit || code == FastOpCode::kExecuteLit;
+}
 
 // Frames made without a call of their own (a does-part, a word a built-in asked for): the
 // reference engine has an activation for them that no return record ends.

@@ -132,6 +132,13 @@ struct Compiler {
       case InlineOp::kAnd: Set(op, Op::kAndLit, 2); return true;
       case InlineOp::kOr: Set(op, Op::kOrLit, 2); return true;
       case InlineOp::kXor: Set(op, Op::kXorLit, 2); return true;
+      case InlineOp::kULess: Set(op, Op::kULessLit, 2); return true;
+      case InlineOp::kLessEquals: Set(op, Op::kLessEqualsLit, 2); return true;
+      case InlineOp::kGreaterEquals: Set(op, Op::kGreaterEqualsLit, 2); return true;
+      case InlineOp::kMax: Set(op, Op::kMaxLit, 2); return true;
+      case InlineOp::kMin: Set(op, Op::kMinLit, 2); return true;
+      // A pushed cell dropped at once (the Literal of runcase): nothing runs.
+      case InlineOp::kDrop: Set(op, Op::kNop, 2); return true;
       // clang-format on
       case InlineOp::kMod:
         // Only a divisor that can never fault.
@@ -156,6 +163,47 @@ struct Compiler {
           return true;
         }
         return false;
+      case InlineOp::kRunOf:
+        // ( selector value -- ) a miss goes on after the clause's runendof (element v).
+        if (const FastOp* target = Target(v); target && target->index > k) {
+          Set(op, Op::kOf, 2);
+          op.target = target;
+          return true;
+        }
+        return false;
+      case InlineOp::kRunEndof: {
+        // On after the runendcase that the case Literal (element v) names.
+        Cell end = 0;
+        const FastOp* target = LiteralAt(static_cast<UCell>(v), end) ? Target(end) : nullptr;
+        if (v < 0 || target == nullptr || target->index <= k) return false;
+        Set(op, Op::kJump, 2);
+        op.target = target;
+        return true;
+      }
+      case InlineOp::kRunLeave: {
+        // The loop's cells, and its end test (element e, whose entry Literal names it): the
+        // index takes the limit and the run goes on with the test's Literal(d).
+        Cell* index_cell = LoopCell(WrapSub(v, 1));
+        Cell* limit_cell = LoopCell(WrapSub(v, 2));
+        Cell e = 0;
+        if (!index_cell || !limit_cell || v < 3 || !LiteralAt(static_cast<UCell>(v - 3), e)) return false;
+        const FastOp* target = Target(WrapSub(e, 2));
+        if (target == nullptr || target->index <= k) return false;
+        op.a.cell = index_cell;
+        op.b.cell = limit_cell;
+        op.target = target;
+        Set(op, Op::kLeave, 2);
+        return true;
+      }
+      case InlineOp::kExecute: {
+        // A compiled word's xt: entered as execute enters it, without the handler.
+        Word* callee = in.WordFromXt(v);
+        if (callee == nullptr || callee->primitive) return false;
+        op.a.word = callee;
+        op.target = &ops[k + 1];
+        Set(op, Op::kExecuteLit, 2);
+        return true;
+      }
       case InlineOp::kRunI: {
         Cell* cell = LoopCell(WrapSub(v, 1));
         if (cell == nullptr) return false;
@@ -332,6 +380,24 @@ struct Compiler {
       case InlineOp::kToR: return Op::kToR;
       case InlineOp::kRFrom: return Op::kRFrom;
       case InlineOp::kRFetch: return Op::kRFetch;
+      case InlineOp::kULess: return Op::kULess;
+      case InlineOp::kLessEquals: return Op::kLessEquals;
+      case InlineOp::kGreaterEquals: return Op::kGreaterEquals;
+      case InlineOp::kMax: return Op::kMax;
+      case InlineOp::kMin: return Op::kMin;
+      case InlineOp::kZeroNotEquals: return Op::kZeroNotEquals;
+      case InlineOp::kAbs: return Op::kAbs;
+      case InlineOp::kMinusRot: return Op::kMinusRot;
+      case InlineOp::kTwoSwap: return Op::kTwoSwap;
+      case InlineOp::kTwoOver: return Op::kTwoOver;
+      case InlineOp::kQuestionDup: return Op::kQuestionDup;
+      case InlineOp::kWithin: return Op::kWithin;
+      case InlineOp::kWFetch: return Op::kWFetch;
+      case InlineOp::kWStore: return Op::kWStore;
+      case InlineOp::kTwoFetch: return Op::kTwoFetch;
+      case InlineOp::kTwoStore: return Op::kTwoStore;
+      case InlineOp::kCount: return Op::kStringCount;
+      case InlineOp::kExecute: return Op::kExecute;
       default: return Op::kCallBuiltin;
         // clang-format on
     }
@@ -360,6 +426,11 @@ struct Compiler {
           } else if (callee->op == InlineOp::kRecurse) {
             op.target = &ops[0];
             Set(op, Op::kRecurse, 1);
+          } else if (const FastOp* end = callee->op == InlineOp::kRunExit ? Target(Cell(n) - 1) : nullptr) {
+            // exit: on to the end, as after the word's last element (a call, so that the
+            // record popped last is the same).
+            op.target = end;
+            Set(op, Op::kJump, 1);
           } else if (!BuiltinFusion(op, callee->op)) {
             op.a.word = callee;
             Set(op, SingleOp(callee->op), 1);
@@ -408,7 +479,7 @@ struct Compiler {
 // a call it makes returns). The others only branch, end or hand over.
 bool GoesOn(Op code) {
   return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
-         code != Op::kJumpBack && code != Op::kMethodCallLit;
+         code != Op::kJumpBack && code != Op::kLeave && !CallsThroughTarget(code);
 }
 
 // Orders the ops (indexed by element so far) in chains that follow each op's successor,
@@ -431,9 +502,9 @@ void LayOut(FastCode& code) {
       const FastOp& op = by_element[k];
       laid.push_back(op);
       named_next.push_back(op.next ? op.next->index : kUnplaced);
-      // A Literal-and-method-call op makes the call of the method op after it, whose
-      // successor is the way back: the method op comes next.
-      const FastOp* after = op.code == Op::kMethodCallLit ? op.target : op.next;
+      // A Literal-and-call op makes the call of the op after it, whose successor is the
+      // way back: that op comes next.
+      const FastOp* after = CallsThroughTarget(op.code) ? op.target : op.next;
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
         if (GoesOn(op.code)) {
@@ -517,8 +588,14 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     return op;
   };
   for (FastOp& op : code->ops) {
+    if (StoresCells(op.code)) {
+      // A store into the interpreter's cells (the compile state) hands over at the element
+      // after it: the reference engine may then compile what the ops would skip.
+      op.target = op.next;
+    } else if (op.code != FastOpCode::kRecurse && !CallsThroughTarget(op.code)) {
+      op.target = past_nops(op.target);
+    }
     op.next = past_nops(op.next);
-    if (op.code != FastOpCode::kRecurse && op.code != FastOpCode::kMethodCallLit) op.target = past_nops(op.target);
   }
   AnalyseFastCode(in, word, *code, entries);
   LayOut(*code);

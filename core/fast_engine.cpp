@@ -156,7 +156,7 @@ RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Wor
   return mode;
 }
 
-void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at) {
+[[gnu::noinline]] void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at) {
   RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
@@ -560,6 +560,51 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       NEXT();
     }
 
+    OP(ExecuteLit) {
+      // Literal(xt) execute: the word runs in a frame made by execute's own code, as when
+      // execute's handler asks for it; the execute op (the target) is the call's.
+      const FastOp* call_op = ip->target;
+      const FastOp* entry = ip->callee_entry;
+      const FastOp* builtin = call_op->callee_entry;
+      if (entry == nullptr || builtin == nullptr) [[unlikely]] {
+        FastCode* callee_code = FastCodeFor(*ip->a.word, kChecks);
+        FastCode* execute_code = FastCodeFor(*call_op->a.word, kChecks);
+        if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
+        entry = KeepEntry(ip, *callee_code, 0);
+        builtin = KeepEntry(call_op, *execute_code, 0);
+      }
+      if (*state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED() || !frames_fit(fsp + 2, rsp + 1)) goto handover;
+      *rsp++ = call_op->record;
+      *fsp++ = {call_op};
+      *fsp++ = {builtin};
+      ip = entry;
+      DISPATCH();
+    }
+    OP(Execute) {
+      // ( xt -- ) the same for an xt from the stack; any xt but a compiled word's is the
+      // handler's.
+      Word* callee = WordFromXt(tos);
+      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED() ||
+          !frames_fit(fsp + 2, rsp + 1)) {
+        goto handover;
+      }
+      const FastCode* callee_code = callee->fast.get();
+      const FastOp* builtin = ip->callee_entry;
+      if (callee_code == nullptr || !callee_code->linked || builtin == nullptr) [[unlikely]] {
+        callee_code = FastCodeFor(*callee, kChecks);
+        FastCode* execute_code = FastCodeFor(*ip->a.word, kChecks);
+        if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
+        builtin = KeepEntry(ip, *execute_code, 0);
+      }
+      --sp;
+      tos = sp[-1];
+      *rsp++ = ip->record;
+      *fsp++ = {ip};
+      *fsp++ = {builtin};
+      ip = callee_code->At(0);
+      DISPATCH();
+    }
+
     OP(Jump)
       ip = ip->target;
       DISPATCH();
@@ -627,6 +672,23 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       *index_cell = *limit_cell = kLoopIdle;
       NEXT();
+    }
+    OP(Leave)
+      *ip->a.cell = *ip->b.cell;
+      ip = ip->target;
+      DISPATCH();
+    OP(Of) {
+      // ( selector value -- ) a match takes both; a miss leaves the selector and branches.
+      Cell selector = sp[-2];
+      if (tos == selector) {
+        sp -= 2;
+        tos = sp[-1];
+        NEXT();
+      }
+      --sp;
+      tos = selector;
+      ip = ip->target;
+      DISPATCH();
     }
     OP(LoopIndex)
       sp[-1] = tos;
@@ -720,6 +782,41 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(DropLit)
       tos = ip->a.value;
       NEXT();
+    OP(MinusRot) {
+      Cell x1 = sp[-3];
+      Cell x2 = sp[-2];
+      sp[-3] = tos;
+      sp[-2] = x1;
+      tos = x2;
+      NEXT();
+    }
+    OP(TwoSwap) {
+      Cell x1 = sp[-4];
+      Cell x2 = sp[-3];
+      sp[-4] = sp[-2];
+      sp[-3] = tos;
+      sp[-2] = x1;
+      tos = x2;
+      NEXT();
+    }
+    OP(TwoOver)
+      sp[-1] = tos;
+      sp[0] = sp[-4];
+      tos = sp[-3];
+      sp += 2;
+      NEXT();
+    OP(QuestionDup)
+      if (tos != 0) {
+        sp[-1] = tos;
+        ++sp;
+      }
+      NEXT();
+    OP(Within) {
+      bool inside = Within(sp[-3], sp[-2], tos);
+      sp -= 2;
+      tos = inside ? 1 : 0;
+      NEXT();
+    }
 
       FORTH_CELL_BINARY_OPS(BINARY)
       FORTH_CELL_UNARY_OPS(UNARY)
@@ -753,39 +850,71 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (!memory.ValidByte(tos)) goto handover;
       tos = static_cast<std::int8_t>(*memory.Unchecked(tos));
       NEXT();
-    OP(Store) {
+    // ( x addr -- ) a store of what is below the address, checked as its handler checks it.
+#define STORE(name, valid, write)                                  \
+  OP(name) {                                                       \
+    Cell address = tos;                                            \
+    if (!(valid)) goto handover;                                   \
+    char* at = memory.Unchecked(address);                          \
+    Cell x = sp[-2];                                               \
+    write;                                                         \
+    sp -= 2;                                                       \
+    tos = sp[-1];                                                  \
+    if (U(address) - kAddressBase < 8) goto stored_system_cell;    \
+    NEXT();                                                        \
+  }
+    STORE(Store, memory.ValidCell(address), std::memcpy(at, &x, 4))
+    STORE(CStore, memory.ValidByte(address), *at = static_cast<char>(x))
+    STORE(WStore, memory.Valid(address, 2), std::uint16_t half = static_cast<std::uint16_t>(x); std::memcpy(at, &half, 2))
+    STORE(PlusStore, memory.ValidCell(address), Cell value; std::memcpy(&value, at, 4); value = Wrap(U(value) + U(x));
+          std::memcpy(at, &value, 4))
+#undef STORE
+
+    OP(WFetch) {
+      // Zero-extended.
+      if (!memory.Valid(tos, 2)) goto handover;
+      std::uint16_t half;
+      std::memcpy(&half, memory.Unchecked(tos), 2);
+      tos = half;
+      NEXT();
+    }
+    OP(TwoFetch) {
+      // ( addr -- x1 x2 ) x2 is the cell at addr.
       Cell address = tos;
-      if (!memory.ValidCell(address)) goto handover;
+      if (!memory.Valid(address, 8)) goto handover;
+      std::memcpy(&sp[-1], memory.Unchecked(address) + 4, 4);
+      std::memcpy(&tos, memory.Unchecked(address), 4);
+      ++sp;
+      NEXT();
+    }
+    OP(TwoStore) {
+      // ( x1 x2 addr -- )
+      Cell address = tos;
+      if (!memory.Valid(address, 8)) goto handover;
       std::memcpy(memory.Unchecked(address), &sp[-2], 4);
-      sp -= 2;
+      std::memcpy(memory.Unchecked(address) + 4, &sp[-3], 4);
+      sp -= 3;
       tos = sp[-1];
       if (U(address) - kAddressBase < 8) goto stored_system_cell;
       NEXT();
     }
-    OP(CStore) {
+    OP(StringCount) {
+      // ( caddr -- addr length ) no string at 0: 0 0.
       Cell address = tos;
-      if (!memory.ValidByte(address)) goto handover;
-      *memory.Unchecked(address) = static_cast<char>(sp[-2]);
-      sp -= 2;
-      tos = sp[-1];
-      if (U(address) - kAddressBase < 8) goto stored_system_cell;
-      NEXT();
-    }
-    OP(PlusStore) {
-      Cell address = tos;
-      if (!memory.ValidCell(address)) goto handover;
-      Cell value;
-      std::memcpy(&value, memory.Unchecked(address), 4);
-      value = Wrap(U(value) + U(sp[-2]));
-      std::memcpy(memory.Unchecked(address), &value, 4);
-      sp -= 2;
-      tos = sp[-1];
-      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      Cell length = 0;
+      if (address != 0) {
+        if (!memory.ValidCell(address)) goto handover;
+        std::memcpy(&length, memory.Unchecked(address), 4);
+        address = WrapAdd(address, 4);
+      }
+      sp[-1] = address;
+      ++sp;
+      tos = length >= kCountLimit ? kCountLimit : length;
       NEXT();
     }
 
     stored_system_cell:
-      ++ip;
+      ip = ip->target;  // the element after the store's
       goto handover;
 
     enter_pending: {

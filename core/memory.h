@@ -17,6 +17,9 @@
 
 namespace forth {
 
+// `count` gives at most this length (a counted string's length cell may hold anything).
+inline constexpr Cell kCountLimit = 64000;
+
 class Memory {
  public:
   Memory();

@@ -18,7 +18,8 @@ struct StackWord {
 
 const StackWord kShuffles[] = {{"dup", 1, 1},  {"drop", 1, -1},  {"swap", 2, 0},  {"over", 2, 1},
                                {"rot", 3, 0},  {"-rot", 3, 0},   {"nip", 2, -1},  {"tuck", 2, 1},
-                               {"2dup", 2, 2}, {"2drop", 2, -2}, {"2swap", 4, 0}, {"2over", 4, 2}};
+                               {"2dup", 2, 2}, {"2drop", 2, -2}, {"2swap", 4, 0}, {"2over", 4, 2},
+                               {"within", 3, -2}};
 
 const std::vector<std::string> kUnary = {
     "1+", "1-", "2*", "2/", "negate", "abs", "invert", "0=", "0<", "0>", "cells", "cell+", "2+", "2-", "not", "0<>"};
@@ -119,11 +120,34 @@ void AddVariableUse(Generator& g, Code& code) {
   }
   bool cell = !g.cells.empty() && (g.variables.empty() || Chance(g.random, 30));
   const std::string& name = PickOne(g.random, cell ? g.cells : g.variables);
-  switch (Below(g.random, 3)) {
+  switch (Below(g.random, 8)) {
     case 0:
       Emit(code, name);
       Emit(code, "@");
       Change(code, 0, 1);
+      return;
+    case 3:
+      Emit(code, name);
+      Emit(code, Chance(g.random, 50) ? "w@" : "c@");
+      Change(code, 0, 1);
+      return;
+    case 4:
+      Need(g, code, 1);
+      Emit(code, name);
+      Emit(code, Chance(g.random, 50) ? "w!" : "c!");
+      Change(code, 1, -1);
+      return;
+    case 5:
+      // Two cells from a one-cell variable: valid or not as its neighbours lie.
+      Emit(code, name);
+      Emit(code, Chance(g.random, 50) ? "2@" : "count");
+      Change(code, 0, 2);
+      return;
+    case 6:
+      Need(g, code, 2);
+      Emit(code, name);
+      Emit(code, "2!");
+      Change(code, 2, -2);
       return;
     case 1:
       Need(g, code, 1);

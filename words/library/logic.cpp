@@ -34,10 +34,7 @@ void Within(Interpreter& in) {
   Cell hi = in.PopData();
   Cell lo = in.PopData();
   Cell x = in.PopData();
-  bool inside = false;
-  if (lo < hi) inside = lo <= x && x < hi;
-  if (lo > hi) inside = x >= lo || x < hi;
-  in.PushData(inside ? 1 : 0);
+  in.PushData(forth::Within(x, lo, hi) ? 1 : 0);
 }
 
 void True(Interpreter& in) { in.PushData(1); }

@@ -12,9 +12,6 @@ namespace forth::words {
 
 namespace {
 
-// `count` gives at most this length.
-constexpr Cell kCountLimit = 64000;
-
 // Checked host pointers for a copy of count bytes; both ranges are checked before
 // either is touched.
 struct CopyRanges {
