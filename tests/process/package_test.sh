@@ -21,7 +21,7 @@ debs=("$dir"/out/forth_*_*.deb)
 deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" == forth ] || fail "the package is not named forth"
-dpkg-deb -f "$deb" Depends | grep -q '^libc6' || fail "the package does not depend on libc6"
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libc6( |,|$)' || fail "the package does not depend on libc6"
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$dir/contents"
 for file in ./usr/bin/forth ./usr/share/man/man1/forth.1 ./usr/share/doc/forth/words.md \
   ./usr/share/doc/forth/README.md ./usr/share/doc/forth/examples/loops.fs; do
