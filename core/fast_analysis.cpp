@@ -129,6 +129,7 @@ Shape ShapeOf(const FastOp& op) {
     }
     case Op::kPush:
     case Op::kCallValue:
+    case Op::kFetchValue:
     case Op::kLoopIndex:
     case Op::kRFrom:
     case Op::kRFetch:
@@ -146,6 +147,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kTwoDup:
       return Simple(2, op.code == Op::kTwoDup ? 2 : 1);
     case Op::kDrop:
+    case Op::kStoreValue:
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
     case Op::kToR:

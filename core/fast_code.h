@@ -25,6 +25,8 @@ namespace forth {
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
   X(CallValue)    /* a word whose only element pushes a cell (constant, variable, create) */ \
+  X(FetchValue)   /* the same and @ */                                                      \
+  X(StoreValue)   /* the same and ! */                                                      \
   X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
   X(Pending)      /* a built-in's own element, through which it entered a word it asked for */ \
   X(Jump)         /* Literal(T) runelse/runrepeat/runagain, forward */                      \
@@ -155,7 +157,7 @@ struct FastCode {
 inline bool StoresCells(FastOpCode code) {
   using Op = FastOpCode;
   return code == Op::kStore || code == Op::kCStore || code == Op::kPlusStore || code == Op::kWStore ||
-         code == Op::kTwoStore || code == Op::kThisDataStore;
+         code == Op::kTwoStore || code == Op::kThisDataStore || code == Op::kStoreValue;
 }
 
 // Ops of a Literal and a call, whose call is the op of the call element (their target):

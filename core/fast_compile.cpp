@@ -329,6 +329,12 @@ struct Compiler {
     return false;
   }
 
+  // The callee's values are this code's own now: a change to them must drop this code.
+  void TakeValueOf(Word& callee) {
+    std::vector<Word*>& users = callee.links.value_users;
+    if (std::find(users.begin(), users.end(), &word) == users.end()) users.push_back(&word);
+  }
+
   // drop Literal(v), unless the literal starts a superinstruction of its own (the end of
   // a loop): run after every op is translated.
   void FuseDropLiteral(FastOp& op) {
@@ -437,16 +443,30 @@ struct Compiler {
           }
           return;
         }
-        if (callee->elements.size() == 1) {
-          ElementKind kind = callee->elements[0].kind;
-          if (kind == ElementKind::kLiteral || kind == ElementKind::kStringLiteral || kind == ElementKind::kValueSet) {
-            op.a.value = callee->elements[0].value;
+        const std::vector<Element>& part = callee->elements;
+        if (part.size() == 1 && (part[0].kind == ElementKind::kLiteral || part[0].kind == ElementKind::kStringLiteral ||
+                                 part[0].kind == ElementKind::kValueSet)) {
+          // A constant, variable or created word: its cell, fetched or stored at once when
+          // @ or ! follows.
+          op.a.value = part[0].value;
+          InlineOp access = InlineAt(op.index + 1);
+          if (access == InlineOp::kFetch) {
+            Set(op, Op::kFetchValue, 2);
+          } else if (access == InlineOp::kStore) {
+            Set(op, Op::kStoreValue, 2);
+          } else {
             Set(op, Op::kCallValue, 1);
-            // The value is this code's own now: a change to it must drop this code.
-            std::vector<Word*>& users = callee->links.value_users;
-            if (std::find(users.begin(), users.end(), &word) == users.end()) users.push_back(&word);
-            return;
           }
+          TakeValueOf(*callee);
+          return;
+        }
+        if (part.size() == 2 && part[0].kind == ElementKind::kLiteral && part[1].kind == ElementKind::kWordCall &&
+            part[1].word->primitive && part[1].word->op == InlineOp::kPlus) {
+          // A field word (Literal(offset) +): the add, in the caller.
+          op.a.value = part[0].value;
+          Set(op, Op::kPlusLit, 1);
+          TakeValueOf(*callee);
+          return;
         }
         Set(op, Op::kCall, 1);
         return;

@@ -524,6 +524,22 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       ++sp;
       NEXT();
 
+    OP(FetchValue)
+      if (!memory.ValidCell(ip->a.value)) goto handover;
+      sp[-1] = tos;
+      std::memcpy(&tos, memory.Unchecked(ip->a.value), 4);
+      ++sp;
+      NEXT();
+    OP(StoreValue) {
+      Cell address = ip->a.value;
+      if (!memory.ValidCell(address)) goto handover;
+      std::memcpy(memory.Unchecked(address), &tos, 4);
+      --sp;
+      tos = sp[-1];
+      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      NEXT();
+    }
+
     OP(CallBuiltin) {
       Word* callee = ip->a.word;
       if (ip->last_call >= 0) {

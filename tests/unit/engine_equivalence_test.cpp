@@ -104,6 +104,12 @@ const std::vector<Case>& Cases() {
        {{"1 2 3 0"}, {"1 2 3 2"}, {"1 2 3 3"}, {"1 2 3 -1"}, {"0"}, {""}}},
       {"value_words", ": t OP ;", {{"ten", {Op::kCallValue}}, {"v", {Op::kCallValue}}, {"buf", {Op::kCallValue}}},
        {{""}, {"1", 1}, {"1", 2}}},
+      // A value word's cell fetched or stored (ten's is no address); a field word's add.
+      {"value_access", "structure: pt +long px +long py structure; : t OP ;",
+       {{"v @", {Op::kFetchValue}}, {"v !", {Op::kStoreValue}}, {"ten @", {Op::kFetchValue}},
+        {"ten !", {Op::kStoreValue}}, {"py", {Op::kPlusLit}},
+        {"buf py @", {Op::kCallValue, Op::kPlusLit, Op::kFetch}}},
+       {{"5"}, {""}, {"5", 1}, {"5", 2}}},
       {"handler_calls", ": t OP ;",
        {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kToR, Op::kRFrom}},
         {">r r@ r> +", {Op::kToR, Op::kRFetch, Op::kRFrom}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
@@ -217,6 +223,7 @@ struct RunSpec {
   std::vector<Op> ops;
   Prep prep;
   std::string run;
+  std::string word;  // the word run: t, or w calling it
 };
 
 void PrintTo(const RunSpec& run, std::ostream* out) { *out << run.name; }
@@ -234,6 +241,7 @@ std::vector<RunSpec> Runs() {
           r.ops = c.variants[v].ops;
           r.prep = c.stacks[s];
           r.run = wrapped ? "w" : c.run;
+          r.word = wrapped ? "w" : "t";
           runs.push_back(r);
         }
       }
@@ -434,17 +442,17 @@ TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
                                                     : std::string())
                              << "\nrun: " << run.run;
 
-  // The fast engine compiled t into the ops under test; the reference engine compiled
-  // nothing.
-  Word* t_reference = reference.Find("t");
-  Word* t_fast = fast.Find("t");
+  // The fast engine compiled the word run (t, or w calling it, which may have taken t's
+  // work in) into the ops under test; the reference engine compiled nothing.
+  Word* t_reference = reference.Find(run.word.c_str());
+  Word* t_fast = fast.Find(run.word.c_str());
   ASSERT_TRUE(t_reference && t_fast);
   EXPECT_EQ(t_reference->fast, nullptr);
   ASSERT_NE(t_fast->fast, nullptr);
   std::set<const Word*> words;
   std::set<Op> ops;
   ReachableOps(*t_fast, words, ops);
-  for (Op op : run.ops) EXPECT_TRUE(ops.count(op)) << "t's fast code has no " << OpName(op) << " op";
+  for (Op op : run.ops) EXPECT_TRUE(ops.count(op))  << run.word << "'s fast code has no " << OpName(op) << " op";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ops, EngineEquivalence, ::testing::ValuesIn(Runs()),
