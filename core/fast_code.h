@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/forward.h"
-#include "core/object_hooks.h"
 #include "core/return_record.h"
 #include "core/word.h"
 
@@ -45,7 +44,7 @@ namespace forth {
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
   X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
   /* objects */                                                                             \
-  X(MethodCall)      /* a method whose instance scope only pushes onto lists */             \
+  X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
   X(MethodEnd)       /* a method ends: its instance scope is left */                       \
   X(MethodCallLit)   /* Literal(instance) and a method call */                              \
   X(ThisLit)         /* Literal(class) this */                                              \
@@ -113,8 +112,7 @@ struct FastOp {
   union {
     Cell value;
     Cell* cell;
-    std::vector<Cell>* instances;                 // a class's current instances (this)
-    const std::vector<InstancePart>* scope;       // what a method's instance scope pushes onto
+    std::vector<Cell>* instances;  // a class's current instances
   } b{};
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.

@@ -245,9 +245,9 @@ struct Compiler {
       }
     }
     // Literal(instance) and a call of a method the fast engine runs.
-    if (const Element* call = At(k + 1); call && call->kind == ElementKind::kMethodCall && in.hooks.method_scope) {
-      if (const std::vector<InstancePart>* scope = in.hooks.method_scope(call->word)) {
-        op.b.scope = scope;
+    if (const Element* call = At(k + 1); call && call->kind == ElementKind::kMethodCall && in.hooks.method_instances) {
+      if (std::vector<Cell>* instances = in.hooks.method_instances(call->word)) {
+        op.b.instances = instances;
         op.target = &ops[k + 1];
         Set(op, Op::kMethodCallLit, 2);
         return true;
@@ -472,11 +472,11 @@ struct Compiler {
         return;
       }
       case ElementKind::kMethodCall:
-        // A method whose instance scope does more than push onto lists runs through the
+        // A method whose instance scope is more than a list push runs through the
         // object system, in the reference engine.
         op.a.word = e.word;
-        op.b.scope = in.hooks.method_scope ? in.hooks.method_scope(e.word) : nullptr;
-        if (op.b.scope) Set(op, Op::kMethodCall, 1);
+        op.b.instances = in.hooks.method_instances ? in.hooks.method_instances(e.word) : nullptr;
+        if (op.b.instances) Set(op, Op::kMethodCall, 1);
         return;
       case ElementKind::kClassDataRef: {
         Cell offset = 0;
@@ -596,7 +596,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   // A method's end also leaves its instance scope, when the fast engine entered it.
-  bool method = in.hooks.method_scope && in.hooks.method_scope(&word);
+  bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
   code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
   code->ops[n].next = nullptr;
   // Nothing runs for a nop (runthen, runbegin), and a forward jump only goes on elsewhere:

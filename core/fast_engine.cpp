@@ -31,27 +31,6 @@ struct DepthGuard {
   ~DepthGuard() { --depth; }
 };
 
-// A method's instance scope, entered and left as the object system does it: the instance
-// goes onto each part's list at the part's offset. False when a list has no room (what
-// was pushed is taken off again).
-bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
-  for (std::size_t k = 0; k < scope.size(); ++k) {
-    try {
-      scope[k].instances->push_back(WrapAdd(instance, scope[k].offset));
-    } catch (const std::exception&) {
-      while (k-- > 0) scope[k].instances->pop_back();
-      return false;
-    }
-  }
-  return true;
-}
-
-void LeaveScope(const std::vector<InstancePart>& scope) {
-  for (const InstancePart& part : scope) {
-    if (!part.instances->empty()) part.instances->pop_back();
-  }
-}
-
 }  // namespace
 
 FastCode* Interpreter::CurrentFastCode(Word& word) {
@@ -218,7 +197,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
     returns.SetTopPointer(returns.TopPointer() - std::min(above, returns.Size()));
     pending_word_ = nullptr;
     ReportFault(fault.what(), call->record.word->name);
-    LeaveScope(*call->b.scope);
+    if (!call->b.instances->empty()) call->b.instances->pop_back();
     return;
   }
   RunMode mode = ModeAt(*method, FastMode(bottom, method_frame, call->record.word, modes_at), modes_at);
@@ -230,7 +209,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
   ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.
-  LeaveScope(*call->b.scope);
+  if (!call->b.instances->empty()) call->b.instances->pop_back();
   if (trace_on) TraceExited(Traced::kMethod, method->name);
 }
 
@@ -999,8 +978,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
         entry = KeepEntry(ip, *method_code, 0);
       }
       if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
-      // The reference engine makes the same pushes, and reports their failure.
-      if (!EnterScope(*ip->b.scope, tos)) goto handover;
+      try {
+        ip->b.instances->push_back(tos);
+      } catch (const std::exception&) {
+        goto handover;  // the reference engine makes the same push, and reports its failure
+      }
       --sp;
       tos = sp[-1];
       *rsp++ = ip->record;
@@ -1018,7 +1000,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
         entry = KeepEntry(call_op, *method_code, 0);
       }
       if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
-      if (!EnterScope(*call_op->b.scope, ip->a.value)) goto handover;
+      try {
+        call_op->b.instances->push_back(ip->a.value);
+      } catch (const std::exception&) {
+        goto handover;
+      }
       *rsp++ = call_op->record;
       *fsp++ = {call_op};
       ip = entry;
@@ -1030,7 +1016,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
           call_op->code != FastOpCode::kMethodCall) {
         goto handover;
       }
-      LeaveScope(*call_op->b.scope);
+      if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       --rsp;
       --fsp;
       ip = call_op + 1;

@@ -18,12 +18,16 @@ void RunMethodCall(Interpreter& in, Word* method, RunMode mode) {
 
 std::string MemberName(const DataDescription* member) { return member->name; }
 
+// A class whose instance scopes only push and pop its own list: closed (no base can be
+// added any more) and without bases.
+bool SimpleScope(const ClassDescription* cd) { return cd != nullptr && !cd->Open() && cd->inherited_order.empty(); }
+
 // A method reached through a base part at a non-zero offset first moves the instance
 // address to the part: the object system runs its calls.
-const std::vector<InstancePart>* MethodScope(Word* method) {
+std::vector<Cell>* MethodInstances(Word* method) {
   auto* described = dynamic_cast<MethodDescription*>(method);
-  if (described == nullptr || described->target != nullptr || described->owner == nullptr) return nullptr;
-  return described->owner->FlatScope();
+  if (described == nullptr || described->target != nullptr || !SimpleScope(described->owner)) return nullptr;
+  return &described->owner->instances;
 }
 
 std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
@@ -33,7 +37,7 @@ std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
 
 // A member reached through a base part lies at the part's offset plus its own.
 bool DataMemberPlace(const DataDescription* member, Cell& offset, Cell& element_size, bool& array) {
-  if (member->owner == nullptr || member->owner->FlatScope() == nullptr) return false;
+  if (!SimpleScope(member->owner)) return false;
   offset = WrapAdd(member->part_offset, member->offset);
   element_size = member->element_size;
   array = member->IsArray();
@@ -48,7 +52,7 @@ void InstallObjectSystem(Interpreter& in) {
   in.hooks.execute_method = RunMethodCall;
   in.hooks.resolve_class_data = ResolveClassData;
   in.hooks.data_member_name = MemberName;
-  in.hooks.method_scope = MethodScope;
+  in.hooks.method_instances = MethodInstances;
   in.hooks.class_instances = ClassInstances;
   in.hooks.data_member_place = DataMemberPlace;
 }
