@@ -281,6 +281,7 @@ struct Analysis {
   Word& word;
   FastCode& code;
   std::vector<FastOp>& ops;
+  const std::vector<const FastOp*>& next;
   std::uint32_t n;
   const std::vector<std::uint32_t>& entries;
   std::vector<Shape> shapes;
@@ -334,7 +335,7 @@ struct Analysis {
           }
           return r == d;
         };
-        if (s.falls_through && !flow(ops[k].next, rel[k] + s.delta)) return false;
+        if (s.falls_through && !flow(next[k], rel[k] + s.delta)) return false;
         if (!flow(BranchTarget(k), rel[k] + s.branch_delta)) return false;
       }
     }
@@ -361,7 +362,7 @@ struct Analysis {
             settled = false;
           }
         };
-        if (s.falls_through) flow(ops[k].next);
+        if (s.falls_through) flow(next[k]);
         flow(BranchTarget(k));
       }
     }
@@ -400,9 +401,9 @@ struct Analysis {
     for (std::uint32_t k = n + 1; k-- > 0;) {
       const Shape& s = shapes[k];
       std::uint32_t need = s.need;
-      const FastOp* next = ops[k].next;
-      if (s.falls_through && !s.barrier && next && next->index > k && next->index <= n) {
-        std::int64_t after = static_cast<std::int64_t>(chain[next->index]) - s.delta;
+      const FastOp* after_op = next[k];
+      if (s.falls_through && !s.barrier && after_op && after_op->index > k && after_op->index <= n) {
+        std::int64_t after = static_cast<std::int64_t>(chain[after_op->index]) - s.delta;
         need = static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::max<std::int64_t>(need, after), 0, INT32_MAX));
       }
       chain[k] = need;
@@ -426,10 +427,10 @@ struct Analysis {
         const Shape& s = shapes[k];
         std::uint32_t depth = least[k] < s.need ? std::max(least[k], chain[k]) : least[k];
         if (s.barrier) {
-          flow(ops[k].next, 0);
+          flow(next[k], 0);
         } else {
           std::int64_t proved = std::max(depth, s.raise);
-          if (s.falls_through) flow(ops[k].next, proved + s.delta);
+          if (s.falls_through) flow(next[k], proved + s.delta);
           flow(BranchTarget(k), proved + s.branch_delta);
         }
       }
@@ -497,16 +498,16 @@ struct Analysis {
         if (checked[k]) r = high ? 0 : static_cast<int>(ops[k].need_bytes / sizeof(Cell));
         auto flow = [&](const FastOp* to, int least_change, int most_change) {
           if (to == nullptr) return;
-          int next = s.verifies ? 0 : r + (high ? -most_change : least_change);
-          if (starts(to->index)) next = std::min(next, start_reach(to->index));
+          int there = s.verifies ? 0 : r + (high ? -most_change : least_change);
+          if (starts(to->index)) there = std::min(there, start_reach(to->index));
           int& at = reach[to->index];
-          if (at == kUnset || next < at) {
-            at = next;
+          if (at == kUnset || there < at) {
+            at = there;
             changed = true;
           }
         };
         // +loop at its limit keeps its step: one cell more than its delta says.
-        if (s.falls_through) flow(ops[k].next, s.delta, s.exact ? s.delta : s.delta + 1);
+        if (s.falls_through) flow(next[k], s.delta, s.exact ? s.delta : s.delta + 1);
         flow(BranchTarget(k), s.branch_delta, s.branch_delta);
       }
       if (!changed) return true;
@@ -546,9 +547,10 @@ struct Analysis {
 
 }  // namespace
 
-void AnalyseFastCode(Interpreter& in, Word& word, FastCode& code, const std::vector<std::uint32_t>& entries) {
+void AnalyseFastCode(Interpreter& in, Word& word, FastCode& code, const std::vector<const FastOp*>& next,
+                     const std::vector<std::uint32_t>& entries) {
   const std::uint32_t n = static_cast<std::uint32_t>(code.ops.size()) - 1;
-  Analysis analysis{in, word, code, code.ops, n, entries, {}};
+  Analysis analysis{in, word, code, code.ops, next, n, entries, {}};
   analysis.MakeShapes();
   analysis.FindEffect();
   analysis.PlaceChecks();

@@ -102,7 +102,6 @@ enum class FastCheck : std::uint8_t {
 
 struct FastOp {
   const void* label = nullptr;            // what the dispatch jumps to: the op's body or a check before it
-  const struct FastOp* next = nullptr;    // the op after this one (past a superinstruction): this + 1
   const struct FastOp* target = nullptr;  // branch target: the op after the target element (see StoresCells)
   union {
     Cell value;
@@ -164,6 +163,14 @@ inline bool StoresCells(FastOpCode code) {
 // its record is pushed, and its successor is where the call returns.
 inline bool CallsThroughTarget(FastOpCode code) {
   return code == FastOpCode::kMethodCallLit || code == FastOpCode::kExecuteLit;
+}
+
+// Whether the op's successor runs after it: the op goes on with ip + 1 (directly, or when
+// a call it makes returns). The others only branch, end or hand over.
+inline bool GoesOnAfter(FastOpCode code) {
+  using Op = FastOpCode;
+  return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
+         code != Op::kJumpBack && code != Op::kLeave && !CallsThroughTarget(code);
 }
 
 // Frames made without a call of their own (a does-part, a word a built-in asked for): the

@@ -23,6 +23,8 @@ struct Compiler {
   Word& word;
   const std::vector<Element>& body;
   std::vector<FastOp>& ops;
+  // Each op's successor (past a superinstruction), by element; nullptr after the end.
+  std::vector<const FastOp*>& next;
   std::uint32_t n;
 
   const Element* At(std::uint64_t k) const { return k < n ? &body[static_cast<std::size_t>(k)] : nullptr; }
@@ -58,7 +60,7 @@ struct Compiler {
 
   void Set(FastOp& op, Op code, std::uint32_t span) {
     op.code = code;
-    op.next = &ops[op.index + span];
+    next[op.index] = &ops[op.index + span];
   }
 
   // A comparison's op family: 0 <, 1 >, 2 =, 3 <>; -1 for none.
@@ -494,70 +496,46 @@ struct Compiler {
   }
 };
 
-
-// Whether the op's successor runs after it: the op goes on with ip + 1 (directly, or when
-// a call it makes returns). The others only branch, end or hand over.
-bool GoesOn(Op code) {
-  return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
-         code != Op::kJumpBack && code != Op::kLeave && !CallsThroughTarget(code);
-}
-
 // Orders the ops (indexed by element so far) in chains that follow each op's successor,
 // from the word's start and then from every op not yet placed; a chain that meets a placed
 // op ends in a Jump op to it. The analysis's facts and checks stay with their ops.
-void LayOut(FastCode& code) {
+void LayOut(FastCode& code, const std::vector<const FastOp*>& next) {
   const std::vector<FastOp>& by_element = code.ops;
   const std::size_t count = by_element.size();
   constexpr std::uint32_t kUnplaced = UINT32_MAX;
   std::vector<std::uint32_t> at(count, kUnplaced);
   std::vector<FastOp> laid;
   laid.reserve(count + count / 2);
-  // The element each placed op names as its next (kUnplaced: none), resolved once every
-  // op has its place.
-  std::vector<std::uint32_t> named_next;
   for (std::size_t start = 0; start < count; ++start) {
     std::size_t k = start;
     while (at[k] == kUnplaced) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
       laid.push_back(op);
-      named_next.push_back(op.next ? op.next->index : kUnplaced);
       // A Literal-and-call op makes the call of the op after it, whose successor is the
       // way back: that op comes next.
-      const FastOp* after = CallsThroughTarget(op.code) ? op.target : op.next;
+      const FastOp* after = CallsThroughTarget(op.code) ? op.target : next[k];
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
-        if (GoesOn(op.code)) {
+        if (GoesOnAfter(op.code)) {
           // The successor is placed elsewhere: a Jump leads there.
           FastOp jump = by_element[after->index];
           jump.code = Op::kJump;
           jump.check = FastCheck::kNone;
           jump.target = after;
-          jump.next = nullptr;
           jump.callee_entry = nullptr;
           jump.bound = UINT32_MAX;
           jump.need_bytes = 0;
           laid.push_back(jump);
-          named_next.push_back(kUnplaced);
         }
         break;
       }
       k = after->index;
     }
   }
-  // The pointers between ops point at their new places; an op that goes on has its
-  // successor (or the Jump to it) right after it.
-  auto moved = [&](const FastOp* op) -> const FastOp* {
-    return op == nullptr ? nullptr : &laid[at[op->index]];
-  };
-  for (std::size_t p = 0; p < laid.size(); ++p) {
-    FastOp& op = laid[p];
-    op.target = moved(op.target);
-    if (GoesOn(op.code) && named_next[p] != kUnplaced) {
-      op.next = &laid[p + 1];
-    } else {
-      op.next = named_next[p] == kUnplaced ? nullptr : &laid[at[named_next[p]]];
-    }
+  // The targets point at their new places.
+  for (FastOp& op : laid) {
+    if (op.target != nullptr) op.target = &laid[at[op.target->index]];
   }
   code.ops = std::move(laid);
   code.at = std::move(at);
@@ -569,7 +547,8 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   auto code = std::make_unique<FastCode>();
   const std::uint32_t n = static_cast<std::uint32_t>(word.elements.size());
   code->ops.resize(static_cast<std::size_t>(n) + 1);
-  Compiler compiler{in, word, word.elements, code->ops, n};
+  std::vector<const FastOp*> next(static_cast<std::size_t>(n) + 1, nullptr);
+  Compiler compiler{in, word, word.elements, code->ops, next, n};
   std::int32_t last_call = -1;
   // A does-part (after rundoes>) is entered from its created words with any depth.
   std::vector<std::uint32_t> entries;
@@ -590,7 +569,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     // A built-in's code stands for its activation when its handler asked for a word: the
     // word runs in a frame made by its one element, and the built-in ends after it.
     code->ops[0].code = FastOpCode::kPending;
-    code->ops[0].next = &code->ops[1];
+    next[0] = &code->ops[1];
   } else {
     for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
   }
@@ -598,12 +577,11 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
   code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
-  code->ops[n].next = nullptr;
   // Nothing runs for a nop (runthen, runbegin), and a forward jump only goes on elsewhere:
   // the ops before them go past them.
-  auto past_nops = [](const FastOp* op) {
+  auto past_nops = [&](const FastOp* op) {
     while (op != nullptr && (op->code == FastOpCode::kNop || op->code == FastOpCode::kJump)) {
-      op = op->code == FastOpCode::kNop ? op->next : op->target;
+      op = op->code == FastOpCode::kNop ? next[op->index] : op->target;
     }
     return op;
   };
@@ -611,14 +589,14 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     if (StoresCells(op.code)) {
       // A store into the interpreter's cells (the compile state) hands over at the element
       // after it: the reference engine may then compile what the ops would skip.
-      op.target = op.next;
+      op.target = next[op.index];
     } else if (op.code != FastOpCode::kRecurse && !CallsThroughTarget(op.code)) {
       op.target = past_nops(op.target);
     }
-    op.next = past_nops(op.next);
+    next[op.index] = past_nops(next[op.index]);
   }
-  AnalyseFastCode(in, word, *code, entries);
-  LayOut(*code);
+  AnalyseFastCode(in, word, *code, next, entries);
+  LayOut(*code, next);
   return code;
 }
 

@@ -386,17 +386,19 @@ struct Side {
 };
 
 // The ops reachable from the start of a word's fast code and of the code of the words and
-// methods it calls, directly or not.
+// methods it calls, directly or not (past a hand-over: at the element after it).
 void ReachableOps(const Word& word, std::set<const Word*>& words, std::set<Op>& found) {
   if (!word.fast || !words.insert(&word).second) return;
-  std::vector<const FastOp*> todo = {word.fast->ops.data()};
+  const FastCode& code = *word.fast;
+  std::vector<const FastOp*> todo = {code.At(0)};
   std::set<const FastOp*> seen;
   while (!todo.empty()) {
     const FastOp* op = todo.back();
     todo.pop_back();
     if (op == nullptr || !seen.insert(op).second) continue;
     found.insert(op->code);
-    todo.push_back(op->next);
+    if (GoesOnAfter(op->code)) todo.push_back(op + 1);
+    if (op->code == Op::kHandover && op->index + 1 < code.Elements()) todo.push_back(code.At(op->index + 1));
     todo.push_back(op->target);
   }
   for (const Element& e : word.elements) {
