@@ -120,6 +120,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kExecuteLit:
       return Calling(0);
     case Op::kMethodCall:
+    case Op::kMethodCallParts:
     case Op::kExecute:
       return Calling(1);
     case Op::kRecurse: {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/forward.h"
+#include "core/object_hooks.h"
 #include "core/return_record.h"
 #include "core/word.h"
 
@@ -45,6 +46,7 @@ namespace forth {
   X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
+  X(MethodCallParts) /* a method of a class with bases: its scope pushes onto each part's */ \
   X(MethodEnd)       /* a method ends: its instance scope is left */                       \
   X(MethodCallLit)   /* Literal(instance) and a method call */                              \
   X(ThisLit)         /* Literal(class) this */                                              \
@@ -111,7 +113,8 @@ struct FastOp {
   union {
     Cell value;
     Cell* cell;
-    std::vector<Cell>* instances;  // a class's current instances
+    std::vector<Cell>* instances;            // a class's current instances
+    const std::vector<InstancePart>* scope;  // the lists a method of a class with bases pushes onto
   } b{};
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.

@@ -478,7 +478,11 @@ struct Compiler {
         // object system, in the reference engine.
         op.a.word = e.word;
         op.b.instances = in.hooks.method_instances ? in.hooks.method_instances(e.word) : nullptr;
-        if (op.b.instances) Set(op, Op::kMethodCall, 1);
+        if (op.b.instances) {
+          Set(op, Op::kMethodCall, 1);
+        } else if (in.hooks.method_scope && (op.b.scope = in.hooks.method_scope(e.word)) != nullptr) {
+          Set(op, Op::kMethodCallParts, 1);
+        }
         return;
       case ElementKind::kClassDataRef: {
         Cell offset = 0;
@@ -575,7 +579,8 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   // A method's end also leaves its instance scope, when the fast engine entered it.
-  bool method = in.hooks.method_instances && in.hooks.method_instances(&word);
+  bool method = (in.hooks.method_instances && in.hooks.method_instances(&word)) ||
+                (in.hooks.method_scope && in.hooks.method_scope(&word));
   code->ops[n].code = method ? FastOpCode::kMethodEnd : FastOpCode::kEnd;
   // Nothing runs for a nop (runthen, runbegin), and a forward jump only goes on elsewhere:
   // the ops before them go past them.

@@ -31,6 +31,33 @@ struct DepthGuard {
   ~DepthGuard() { --depth; }
 };
 
+// A method's instance scope, entered and left as the object system does it: for a class
+// with bases, the instance goes onto each part's list at the part's offset. False when a
+// list has no room (what was pushed is taken off again). Kept out of RunFast, whose
+// registers it would take.
+[[gnu::noinline]] bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
+  const InstancePart* part = scope.data();
+  const InstancePart* const end = part + scope.size();
+  try {
+    for (; part != end; ++part) part->instances->push_back(WrapAdd(instance, part->offset));
+  } catch (const std::exception&) {
+    while (part-- != scope.data()) part->instances->pop_back();
+    return false;
+  }
+  return true;
+}
+
+// Leaves the instance scope a method call op entered.
+[[gnu::noinline]] void LeaveScope(const FastOp& call) {
+  if (call.code == FastOpCode::kMethodCall) {
+    if (!call.b.instances->empty()) call.b.instances->pop_back();
+    return;
+  }
+  for (const InstancePart& part : *call.b.scope) {
+    if (!part.instances->empty()) part.instances->pop_back();
+  }
+}
+
 }  // namespace
 
 FastCode* Interpreter::CurrentFastCode(Word& word) {
@@ -174,7 +201,7 @@ RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Wor
 FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) {
   while (top != bottom) {
     --top;
-    if (top->call->code == FastOpCode::kMethodCall) return top;
+    if (top->call->code == FastOpCode::kMethodCall || top->call->code == FastOpCode::kMethodCallParts) return top;
   }
   return nullptr;
 }
@@ -197,7 +224,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
     returns.SetTopPointer(returns.TopPointer() - std::min(above, returns.Size()));
     pending_word_ = nullptr;
     ReportFault(fault.what(), call->record.word->name);
-    if (!call->b.instances->empty()) call->b.instances->pop_back();
+    LeaveScope(*call);
     return;
   }
   RunMode mode = ModeAt(*method, FastMode(bottom, method_frame, call->record.word, modes_at), modes_at);
@@ -209,7 +236,7 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
   ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.
-  if (!call->b.instances->empty()) call->b.instances->pop_back();
+  LeaveScope(*call);
   if (trace_on) TraceExited(Traced::kMethod, method->name);
 }
 
@@ -990,6 +1017,22 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       ip = entry;
       DISPATCH();
     }
+    OP(MethodCallParts) {
+      // ( instance -- ) the same for a class with bases: the instance's parts become theirs.
+      const FastOp* entry = ip->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* method_code = FastCodeFor(*ip->a.word, kChecks);
+        if (method_code == nullptr || fast_changes_ != changes) goto handover;
+        entry = KeepEntry(ip, *method_code, 0);
+      }
+      if (rsp >= rlast || FAST_INTERRUPTED() || !EnterScope(*ip->b.scope, tos)) goto handover;
+      --sp;
+      tos = sp[-1];
+      *rsp++ = ip->record;
+      *fsp++ = {ip};
+      ip = entry;
+      DISPATCH();
+    }
     OP(MethodCallLit) {
       // Literal(instance) and the method call op that follows it.
       const FastOp* call_op = ip->target;
@@ -1012,11 +1055,14 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
     OP(MethodEnd) {
       const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index ||
-          call_op->code != FastOpCode::kMethodCall) {
+      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) goto handover;
+      if (call_op->code == FastOpCode::kMethodCall) {
+        if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
+      } else if (call_op->code == FastOpCode::kMethodCallParts) {
+        LeaveScope(*call_op);
+      } else {
         goto handover;
       }
-      if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       --rsp;
       --fsp;
       ip = call_op + 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/forward.h"
+#include "core/object_hooks.h"
 #include "core/word.h"
 
 namespace forth {
@@ -140,6 +141,11 @@ class ClassDescription {
   // copy of that base, down through the bases of bases.
   void PushInstance(Cell address);
   void PopInstance();
+  // The lists that an instance scope of this class pushes onto, in that order (its own,
+  // then each base part's, down through the bases of bases), each with its part's offset;
+  // nullptr while the walk could change or report (an open class, a part whose class or
+  // holding member is not its own). Made once, when it can be.
+  const std::vector<InstancePart>* FlatScope();
   // The top of the current instances, or 0 when there is none.
   Cell CurrentInstance() const { return instances.empty() ? 0 : instances.back(); }
   // Runs the constructors of the instance at address: bases first, last declared base
@@ -170,6 +176,9 @@ class ClassDescription {
   // The data member of that name, own first, then in the bases, without the trace lines.
   const DataDescription* QuietData(const std::string& member_name);
   void RenameInherited(const std::string& base_name, const std::string& new_name);
+  bool Flatten(Cell offset, int depth, std::vector<InstancePart>& parts);
+  std::vector<InstancePart> flat_scope_;
+  bool flat_scope_made_ = false;
   void RenameMethod(const std::string& old_key, const std::string& new_key);
 };
 

@@ -130,6 +130,30 @@ void ClassDescription::PopInstance() {
   }
 }
 
+const std::vector<InstancePart>* ClassDescription::FlatScope() {
+  if (flat_scope_made_) return &flat_scope_;
+  // Finding a part by name writes trace lines: the scope is made while not tracing.
+  std::vector<InstancePart> parts;
+  if (interpreter->trace_on || !Flatten(0, 0, parts)) return nullptr;
+  flat_scope_ = std::move(parts);
+  flat_scope_made_ = true;
+  return &flat_scope_;
+}
+
+bool ClassDescription::Flatten(Cell offset, int depth, std::vector<InstancePart>& parts) {
+  constexpr int kMostDepth = 64;
+  if (Open() || depth > kMostDepth) return false;
+  parts.push_back({&instances, offset});
+  for (const std::string& part_name : inherited_order) {
+    const DataDescription* holder = OwnMember(MemberKind::kData, part_name).data;
+    ClassDescription* part = InheritedClassDescription(part_name);
+    if (holder == nullptr || part == nullptr || !part->Flatten(WrapAdd(offset, holder->offset), depth + 1, parts)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Constructors and destructors run user code while the list of bases is walked (code that
 // could even add a base to a class still open), so these walks go by index.
 void ClassDescription::CallConstructors(Cell address) {

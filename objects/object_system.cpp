@@ -18,16 +18,21 @@ void RunMethodCall(Interpreter& in, Word* method, RunMode mode) {
 
 std::string MemberName(const DataDescription* member) { return member->name; }
 
-// A class whose instance scopes only push and pop its own list: closed (no base can be
-// added any more) and without bases.
-bool SimpleScope(const ClassDescription* cd) { return cd != nullptr && !cd->Open() && cd->inherited_order.empty(); }
-
 // A method reached through a base part at a non-zero offset first moves the instance
 // address to the part: the object system runs its calls.
-std::vector<Cell>* MethodInstances(Word* method) {
+ClassDescription* OwnerOf(Word* method) {
   auto* described = dynamic_cast<MethodDescription*>(method);
-  if (described == nullptr || described->target != nullptr || !SimpleScope(described->owner)) return nullptr;
-  return &described->owner->instances;
+  return described == nullptr || described->target != nullptr ? nullptr : described->owner;
+}
+
+std::vector<Cell>* MethodInstances(Word* method) {
+  ClassDescription* owner = OwnerOf(method);
+  return owner && owner->inherited_order.empty() && owner->FlatScope() ? &owner->instances : nullptr;
+}
+
+const std::vector<InstancePart>* MethodScope(Word* method) {
+  ClassDescription* owner = OwnerOf(method);
+  return owner && !owner->inherited_order.empty() ? owner->FlatScope() : nullptr;
 }
 
 std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
@@ -37,7 +42,7 @@ std::vector<Cell>* ClassInstances(Interpreter& in, Cell handle) {
 
 // A member reached through a base part lies at the part's offset plus its own.
 bool DataMemberPlace(const DataDescription* member, Cell& offset, Cell& element_size, bool& array) {
-  if (!SimpleScope(member->owner)) return false;
+  if (member->owner == nullptr || member->owner->FlatScope() == nullptr) return false;
   offset = WrapAdd(member->part_offset, member->offset);
   element_size = member->element_size;
   array = member->IsArray();
@@ -53,6 +58,7 @@ void InstallObjectSystem(Interpreter& in) {
   in.hooks.resolve_class_data = ResolveClassData;
   in.hooks.data_member_name = MemberName;
   in.hooks.method_instances = MethodInstances;
+  in.hooks.method_scope = MethodScope;
   in.hooks.class_instances = ClassInstances;
   in.hooks.data_member_place = DataMemberPlace;
 }

@@ -191,6 +191,16 @@ const std::vector<Case>& Cases() {
       {"methods", ": t c -: bump c -: bump c -: get ;",
        {{"", {Op::kMethodCall, Op::kMethodCallLit, Op::kThisDataFetch, Op::kThisDataStore}}},
        {{""}, {"1"}}},
+      // Methods of a class with a base: the scope pushes the instance onto both classes'
+      // lists (the base part at offset 0; at 4, where the inherited method hands over).
+      {"methods_with_bases",
+       "class: P1 public: [dword] h m: hb h @ 1 + h ! m; class; "
+       "class: C1 public: := P1 [dword] e m: tk e @ 1 + e ! hb m; class; C1 c1 "
+       "class: C2 public: [dword] own := P1 m: tk2 own @ 1 + own ! hb m; class; C2 c2 "
+       ": t c1 -: tk c1 -: tk c1 -: e @ c1 -: h @ OP ;",
+       {{"", {Op::kMethodCallParts, Op::kThisDataFetch, Op::kThisDataStore}},
+        {"c2 -: tk2 c2 -: own @ c2 -: h @", {Op::kMethodCallParts}}},
+       {{""}, {"1"}}},
       {"method_at_address", ": t -> Ctr get ;", {{"", {Op::kMethodCall}}}, {{"c swap drop"}, {""}}},
       {"array_member", ": t c -: at ;", {{"", {Op::kMethodCall, Op::kDataArray}}},
        {{"2"}, {"0"}, {"-1"}, {"100000000"}, {""}}},
