@@ -115,6 +115,7 @@ Shape ShapeOf(const FastOp& op) {
       return shape;
     }
     case Op::kCall:
+    case Op::kCallDoes:
     case Op::kMethodCallLit:
     case Op::kDoesPart:
     case Op::kExecuteLit:
@@ -139,6 +140,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kThisDataFetch:
       return Simple(0, 1);
     case Op::kNop:
+    case Op::kFramePop:
     case Op::kLoop:
       return Simple(0, 0);
     case Op::kDup:

@@ -44,6 +44,8 @@ namespace forth {
   X(Leave)           /* Literal(d) runleave: the index takes the limit, on to the end test */ \
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
   X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
+  X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
+  X(FramePop)        /* after a call that pairs frames: the lower one goes (laid out only) */ \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
   X(MethodCallParts) /* a method of a class with bases: its scope pushes onto each part's */ \
@@ -175,6 +177,12 @@ inline bool GoesOnAfter(FastOpCode code) {
   return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
          code != Op::kJumpBack && code != Op::kLeave && !CallsThroughTarget(code);
 }
+
+// Calls that keep two frames: below their own, that of the activation the reference engine
+// has between the caller's and the callee's (execute's own, the created word's). The op laid
+// out after such a call (FramePop) drops the lower frame once the call returns; a hand-over
+// first swaps each pair into the order of the activations.
+inline bool PairsFrames(FastOpCode code) { return code == FastOpCode::kExecute || code == FastOpCode::kCallDoes; }
 
 // Frames made without a call of their own (a does-part, a word a built-in asked for): the
 // reference engine has an activation for them that no return record ends.

@@ -470,6 +470,16 @@ struct Compiler {
           TakeValueOf(*callee);
           return;
         }
+        if (part.size() == 4 && part[0].kind == ElementKind::kLiteral && part[1].kind == ElementKind::kLiteral &&
+            part[2].kind == ElementKind::kLiteral && part[3].kind == ElementKind::kPrimitive &&
+            InlineOpOf(part[3].handler) == InlineOp::kDoesPart) {
+          // A created word with a does-part: its data pushed, and the does-part entered as the
+          // created word's code enters it (its DoesPart op).
+          op.b.value = part[0].value;
+          Set(op, Op::kCallDoes, 1);
+          TakeValueOf(*callee);
+          return;
+        }
         Set(op, Op::kCall, 1);
         return;
       }
@@ -516,6 +526,17 @@ void LayOut(FastCode& code, const std::vector<const FastOp*>& next) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
       laid.push_back(op);
+      if (PairsFrames(op.code)) {
+        // Where the call returns: the frame below the call's own goes.
+        FastOp pop = op;
+        pop.code = Op::kFramePop;
+        pop.check = FastCheck::kNone;
+        pop.target = nullptr;
+        pop.callee_entry = nullptr;
+        pop.bound = UINT32_MAX;
+        pop.need_bytes = 0;
+        laid.push_back(pop);
+      }
       // A Literal-and-call op makes the call of the op after it, whose successor is the
       // way back: that op comes next.
       const FastOp* after = CallsThroughTarget(op.code) ? op.target : next[k];

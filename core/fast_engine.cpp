@@ -183,7 +183,19 @@ RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Wor
   return mode;
 }
 
-[[gnu::noinline]] void Interpreter::FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at) {
+// A paired call's two frames, in the order its return pops them (its own above) or in
+// that of the activations (its own below): the one order is swapped into the other.
+static void SwapFramePairs(FastFrame* bottom, FastFrame* top, bool own_above) {
+  for (FastFrame* frame = bottom; frame + 1 < top; ++frame) {
+    if (PairsFrames((own_above ? frame[1] : frame[0]).call->code)) {
+      std::swap(frame[0], frame[1]);
+      ++frame;
+    }
+  }
+}
+
+[[gnu::noinline]] void Interpreter::FastRebuild(FastFrame* bottom, FastFrame* top, Word* word, std::uint64_t modes_at) {
+  SwapFramePairs(bottom, top, true);
   RunMode mode = activations_.Top().mode;
   for (const FastFrame* frame = bottom; frame != top; ++frame) {
     Word* callee = frame + 1 != top ? frame[1].call->record.word : word;
@@ -195,7 +207,7 @@ RunMode Interpreter::FastMode(const FastFrame* bottom, const FastFrame* top, Wor
     activations_.Push({callee, callee, mode, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
   // The sentinel frame below the bottom goes too.
-  fast_frames_.SetTopPointer(const_cast<FastFrame*>(bottom) - 1);
+  fast_frames_.SetTopPointer(bottom - 1);
 }
 
 FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) {
@@ -206,7 +218,7 @@ FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) 
   return nullptr;
 }
 
-void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
+void Interpreter::FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
                                    LoopStart start) {
   const std::uint64_t modes_at = fast_modes_at_;
   // The frames below the method stay the fast engine's; the method's own activation is
@@ -227,7 +239,10 @@ void Interpreter::FastFinishMethod(const FastFrame* bottom, FastFrame* method_fr
     LeaveScope(*call);
     return;
   }
+  // The frames below the method's, in the order of the activations while their mode is found.
+  SwapFramePairs(bottom, method_frame, true);
   RunMode mode = ModeAt(*method, FastMode(bottom, method_frame, call->record.word, modes_at), modes_at);
+  SwapFramePairs(bottom, method_frame, false);
   std::size_t base = activations_.Size();
   activations_.Push({method, method, mode, false, false});
   FastRebuild(method_frame + 1, top, op->record.word, modes_at);
@@ -616,10 +631,11 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
         entry = KeepEntry(ip, *callee_code, 0);
         builtin = KeepEntry(call_op, *execute_code, 0);
       }
-      if (*state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED() || !frames_fit(fsp + 2, rsp + 1)) goto handover;
+      // Two frames come with one record: no more frames than the records allow.
+      if (*state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       *rsp++ = call_op->record;
-      *fsp++ = {call_op};
       *fsp++ = {builtin};
+      *fsp++ = {call_op};
       ip = entry;
       DISPATCH();
     }
@@ -627,8 +643,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // ( xt -- ) the same for an xt from the stack; any xt but a compiled word's is the
       // handler's.
       Word* callee = WordFromXt(tos);
-      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED() ||
-          !frames_fit(fsp + 2, rsp + 1)) {
+      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED()) {
         goto handover;
       }
       const FastCode* callee_code = callee->fast.get();
@@ -642,9 +657,48 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       tos = sp[-1];
       *rsp++ = ip->record;
-      *fsp++ = {ip};
       *fsp++ = {builtin};
+      *fsp++ = {ip};
       ip = callee_code->At(0);
+      DISPATCH();
+    }
+    OP(FramePop)
+      --fsp;
+      NEXT();
+
+    OP(CallDoes) {
+      // A created word with a does-part: its data, then the does-part, in the frames the
+      // created word's DoesPart op and this call would make.
+      const FastOp* part = ip->callee_entry;
+      if (part == nullptr) [[unlikely]] {
+        FastCode* created = FastCodeFor(*ip->a.word, kChecks);
+        if (created == nullptr || fast_changes_ != changes || created->Elements() < 2 ||
+            created->At(1)->code != FastOpCode::kDoesPart) {
+          goto handover;
+        }
+        part = KeepEntry(ip, *created, 1);
+      }
+      const FastOp* entry = part->callee_entry;
+      if (entry == nullptr) [[unlikely]] {
+        FastCode* defining = FastCodeFor(*part->a.word, kChecks);
+        if (fast_changes_ != changes || defining == nullptr ||
+            static_cast<std::size_t>(part->b.value) >= defining->Elements()) {
+          goto handover;
+        }
+        entry = KeepEntry(part, *defining, static_cast<std::size_t>(part->b.value));
+      }
+      // The data pushed gives the does-part one cell; it may take more.
+      if ((entry->bound > 1 && (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) + 1 < entry->bound)) ||
+          rsp >= rlast || FAST_INTERRUPTED()) {
+        goto handover;
+      }
+      sp[-1] = tos;
+      tos = ip->b.value;
+      ++sp;
+      *rsp++ = ip->record;
+      *fsp++ = {part};
+      *fsp++ = {ip};
+      ip = entry;
       DISPATCH();
     }
 

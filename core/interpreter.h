@@ -410,7 +410,7 @@ class Interpreter {
   // Pushes the reference engine's activations for the engine frames [bottom, top), the
   // innermost running word.
   // modes_at: the immediate words the frames obey (those made immediate up to it).
-  void FastRebuild(const FastFrame* bottom, const FastFrame* top, Word* word, std::uint64_t modes_at);
+  void FastRebuild(FastFrame* bottom, FastFrame* top, Word* word, std::uint64_t modes_at);
   // The mode of the calls of the word running innermost, as the frames [bottom, top) pass
   // it on.
   RunMode FastMode(const FastFrame* bottom, const FastFrame* top, Word* innermost, std::uint64_t modes_at);
@@ -421,7 +421,7 @@ class Interpreter {
   // its instance scope, as the object system does after a method body.
   // fast_modes_at_ passes the run's modes_at (FastRebuild): a seventh argument would go on
   // the host stack, which costs RunFast a register for the whole run.
-  void FastFinishMethod(const FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
+  void FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
                         LoopStart start);
   std::uint64_t fast_modes_at_ = 0;
   void StopForInterrupt(std::size_t base, std::size_t return_depth);

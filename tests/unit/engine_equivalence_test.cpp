@@ -184,6 +184,18 @@ const std::vector<Case>& Cases() {
        {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute}},
         {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
+      // The executed word faults: its frame and execute's are in the dump.
+      {"execute_fault", ": u @ ; ' u constant ux : t OP ;",
+       {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute}}}, {{"buf"}, {"0"}, {""}}},
+      // Created words with does-parts: one that takes only the data, one that takes more,
+      // one whose does-part faults, one that ends in a built-in; and one reached by execute.
+      {"does",
+       ": cellvar create 1 cells allot does> ; cellvar hc : adder create 1 cells allot does> drop 5 + ; adder five "
+       ": ptr create 1 cells allot does> @ @ ; ptr nowhere : shown create 1 cells allot does> @ . ; shown seven "
+       ": t OP ;",
+       {{"3 hc +! hc @", {Op::kCallDoes}}, {"five", {Op::kCallDoes}}, {"nowhere", {Op::kCallDoes}},
+        {"seven 1", {Op::kCallDoes}}, {"['] five execute", {Op::kExecuteLit}}},
+       {{"1"}, {""}, {"1", 1}}},
       {"recurse", ": t dup if 1- recurse then ;", {{"", {Op::kRecurse}}}, {{"5"}, {"0"}, {""}}},
       {"recurse_multiply", ": t dup 1 > if dup 1- recurse * then ;", {{"", {Op::kRecurse, Op::kStar}}},
        {{"6"}, {"1"}, {""}}},
