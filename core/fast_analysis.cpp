@@ -115,6 +115,7 @@ Shape ShapeOf(const FastOp& op) {
       return shape;
     }
     case Op::kCall:
+    case Op::kInlineEnter:
     case Op::kCallDoes:
     case Op::kMethodCallLit:
     case Op::kDoesPart:

@@ -45,6 +45,7 @@ namespace forth {
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
   X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
   X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
+  X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
   X(FramePop)        /* after a call that pairs frames: the lower one goes (laid out only) */ \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
@@ -135,6 +136,9 @@ struct FastOp {
   std::uint32_t bound = 0;
   FastOpCode code = FastOpCode::kHandover;
   FastCheck check = FastCheck::kNone;
+  // A copy of a callee's op laid out after an InlineEnter op: it keeps the callee's record,
+  // index and last call, and a hand-over at it first makes the call's record and frame.
+  bool inlined = false;
 };
 
 // A word's threaded code: one op per element and an End op, laid out so that an op's

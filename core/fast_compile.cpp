@@ -510,22 +510,126 @@ struct Compiler {
   }
 };
 
+// Ops that a copy in a caller's code runs as they run in the callee's: none makes a call,
+// touches return records or frames, or needs the running word's own code.
+bool CopiesInline(FastOpCode code) {
+  switch (code) {
+    case Op::kHandover:
+    case Op::kMethodEnd:
+    case Op::kCall:
+    case Op::kRecurse:
+    case Op::kCallBuiltin:
+    case Op::kCallValue:
+    case Op::kFetchValue:
+    case Op::kStoreValue:
+    case Op::kDoesPart:
+    case Op::kPending:
+    case Op::kExecuteLit:
+    case Op::kExecute:
+    case Op::kCallDoes:
+    case Op::kInlineEnter:
+    case Op::kFramePop:
+    case Op::kMethodCall:
+    case Op::kMethodCallParts:
+    case Op::kMethodCallLit:
+    case Op::kThisLit:
+    case Op::kThisData:
+    case Op::kThisDataFetch:
+    case Op::kThisDataStore:
+    case Op::kDataOffset:
+    case Op::kDataArray:
+    case Op::kToR:
+    case Op::kRFrom:
+    case Op::kRFetch:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The code of a callee whose call runs as a copy of it: a small word of literals and
+// built-ins with ops of their own, whose code rests on nothing but its own elements (a
+// change to them drops the caller's code too). nullptr: the call stays a call.
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
+  constexpr std::size_t kMostOps = 32;
+  if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps) return nullptr;
+  for (const Element& e : callee.elements) {
+    bool own = e.kind == ElementKind::kLiteral || e.kind == ElementKind::kStringLiteral ||
+               e.kind == ElementKind::kValueSet || (e.kind == ElementKind::kWordCall && e.word->primitive);
+    if (!own) return nullptr;
+  }
+  const FastCode* code = in.CurrentFastCode(callee);
+  if (code == nullptr || code->ops.size() > kMostOps) return nullptr;
+  // The ops a call runs (the others, those of elements inside superinstructions, are
+  // entries for a start in the middle of the word, which a copy never has).
+  const FastOp* const first = code->ops.data();
+  std::vector<bool> seen(code->ops.size(), false);
+  std::vector<const FastOp*> pending = {code->At(0)};
+  while (!pending.empty()) {
+    const FastOp* op = pending.back();
+    pending.pop_back();
+    if (seen[static_cast<std::size_t>(op - first)]) continue;
+    seen[static_cast<std::size_t>(op - first)] = true;
+    if (op->inlined || (op->code != Op::kEnd && !CopiesInline(op->code))) return nullptr;
+    if (GoesOnAfter(op->code) && op->code != Op::kEnd) pending.push_back(op + 1);
+    if (op->target != nullptr && !StoresCells(op->code)) pending.push_back(op->target);
+  }
+  std::vector<Word*>& users = callee.links.value_users;
+  if (std::find(users.begin(), users.end(), &caller) == users.end()) users.push_back(&caller);
+  return code;
+}
+
+// Lays out a copy of the callee's code after the call's op, which becomes an InlineEnter.
+// Targets are positions in laid until the layout ends (retargets); the callee's end goes
+// on after the copy, and keeps its check where it has one.
+void CopyInline(const FastOp& call, const FastCode& callee, std::vector<FastOp>& laid,
+                std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
+  FastOp enter = call;
+  enter.code = Op::kInlineEnter;
+  laid.push_back(enter);
+  const std::size_t base = laid.size();
+  const std::vector<FastOp>& from = callee.ops;
+  const FastOp* end = callee.At(callee.Elements() - 1);
+  const bool end_last = end == &from.back();
+  const bool drop_end = end_last && end->check == FastCheck::kNone;
+  const std::size_t after = base + from.size() - (drop_end ? 1 : 0);
+  for (const FastOp& op : from) {
+    if (&op == end && drop_end) continue;
+    FastOp copy = op;
+    copy.inlined = true;
+    copy.callee_entry = nullptr;
+    if (&op == end) {
+      copy.code = end_last ? Op::kNop : Op::kJump;
+      if (!end_last) retargets.push_back({laid.size(), after});
+    } else if (op.target != nullptr) {
+      retargets.push_back({laid.size(), op.target == end && drop_end ? after : base + (op.target - from.data())});
+    }
+    copy.target = nullptr;
+    laid.push_back(copy);
+  }
+}
+
 // Orders the ops (indexed by element so far) in chains that follow each op's successor,
 // from the word's start and then from every op not yet placed; a chain that meets a placed
 // op ends in a Jump op to it. The analysis's facts and checks stay with their ops.
-void LayOut(FastCode& code, const std::vector<const FastOp*>& next) {
+void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const FastOp*>& next) {
   const std::vector<FastOp>& by_element = code.ops;
   const std::size_t count = by_element.size();
   constexpr std::uint32_t kUnplaced = UINT32_MAX;
   std::vector<std::uint32_t> at(count, kUnplaced);
   std::vector<FastOp> laid;
   laid.reserve(count + count / 2);
+  std::vector<std::pair<std::size_t, std::size_t>> retargets;
   for (std::size_t start = 0; start < count; ++start) {
     std::size_t k = start;
     while (at[k] == kUnplaced) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
-      laid.push_back(op);
+      if (const FastCode* callee = op.code == Op::kCall ? InlinedCode(in, word, *op.a.word) : nullptr) {
+        CopyInline(op, *callee, laid, retargets);
+      } else {
+        laid.push_back(op);
+      }
       if (PairsFrames(op.code)) {
         // Where the call returns: the frame below the call's own goes.
         FastOp pop = op;
@@ -562,6 +666,7 @@ void LayOut(FastCode& code, const std::vector<const FastOp*>& next) {
   for (FastOp& op : laid) {
     if (op.target != nullptr) op.target = &laid[at[op.target->index]];
   }
+  for (const auto& [op, target] : retargets) laid[op].target = &laid[target];
   code.ops = std::move(laid);
   code.at = std::move(at);
 }
@@ -622,7 +727,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     next[op.index] = past_nops(next[op.index]);
   }
   AnalyseFastCode(in, word, *code, next, entries);
-  LayOut(*code, next);
+  LayOut(in, word, *code, next);
   return code;
 }
 

@@ -552,6 +552,12 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       DISPATCH();
     }
 
+    OP(InlineEnter)
+      // The callee's code follows: its call would find room for its record (a copy holds
+      // no loop that does not poll, so the call's poll is not needed).
+      if (rsp >= rlast) goto handover;
+      NEXT();
+
     OP(Recurse)
       if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
       *rsp++ = ip->record;
@@ -1174,7 +1180,15 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     handover:
       // The op at ip has not run: the reference engine runs its element. Its position names
       // the running word once a call in it has returned (before that, in the word the run
-      // started in, it is as it was: a built-in's handler may have run other words).
+      // started in, it is as it was: a built-in's handler may have run other words). In a
+      // callee's copy, the call's record and frame are made first, as the call made them.
+      if (ip->inlined) {
+        const FastOp* enter = ip;
+        do --enter;
+        while (enter->code != FastOpCode::kInlineEnter);
+        *rsp++ = enter->record;
+        *fsp++ = {enter};
+      }
       SYNC();
       FastLastPopped(fbase, fsp, ip);
       if (fsp != fbase || ip->last_call >= 0) current_position = ip->record;

@@ -179,7 +179,17 @@ const std::vector<Case>& Cases() {
        {{"1"}, {"2"}, {"3"}, {"1 2"}, {""}}},
       {"exit", ": t dup 0< if exit then 1+ ;", {{"", {Op::kJump}}}, {{"-1"}, {"1"}, {""}}},
       // ---- calls
-      {"calls", ": u 1+ ; : t u u ;", {{"", {Op::kCall, Op::kOnePlus}}}, {{"1"}, {""}}},
+      {"calls", ": w1 1+ ; : u w1 dup drop ; : t u u ;", {{"", {Op::kCall, Op::kInlineEnter, Op::kOnePlus}}},
+       {{"1"}, {""}}},
+      // Calls of small words of built-ins run as copies of their code: faults, missing
+      // cells, branches to the end, loops and stores in the copy.
+      {"inline",
+       ": f @ ; : g 2 + 1+ ; : h dup 1 and if exit then 2 * ; : lp 0 swap 0 do i + loop ; : sv ! ; "
+       ": two dup 0< if drop 0 else 1+ then ; : t OP ;",
+       {{"f", {Op::kInlineEnter, Op::kFetch}}, {"g g", {Op::kInlineEnter, Op::kPlusLit, Op::kOnePlus}},
+        {"h", {Op::kInlineEnter}}, {"lp", {Op::kInlineEnter, Op::kLoop}}, {"v sv v @", {Op::kInlineEnter, Op::kStore}},
+        {"two two", {Op::kInlineEnter}}},
+       {{"buf"}, {"3"}, {"-3"}, {"0"}, {""}, {"1", 1}}},
       {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : t OP ;",
        {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute}},
         {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}}},
