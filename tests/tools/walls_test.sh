@@ -3,9 +3,9 @@
 # floor using what it may: the clean tree passes both, and each crossing of a wall, made one
 # at a time, fails the check that must see it, naming the file and the floors. Includes are
 # tried in every form the compiler reads (quoted, angle brackets, through "..", through a
-# macro), symbols as a hand-written declaration called across a wall; a weak symbol defined
-# on two floors, an object left over from a removed source and a build folder inside the
-# tree are no crossings.
+# macro), symbols as a hand-written declaration called across a wall or a weak default
+# overridden from above; a weak symbol defined on two floors, an object left over from a
+# removed source and a build folder inside the tree are no crossings.
 # Usage: walls_test.sh <tools folder> <C++ compiler>
 set -euo pipefail
 tools=$(realpath "$1")
@@ -118,16 +118,16 @@ try "the clean tree's includes" check-walls : ''
 try "the clean tree's objects" check-links : ''
 try "an angle-bracket include of words/ in core/" check-walls \
   'echo "#include <words/compiler/word.h>" >>core/base.cpp' \
-  '^check-walls: core/base.cpp:5 includes <words/compiler/word.h> .*core/ may not use words/compiler/$'
+  '^check-walls: core/base.cpp:5 includes <words/compiler/word.h>: core/ may not use words/compiler/$'
 try "app/ including core/interpreter.h" check-walls \
   'echo "#include \"core/interpreter.h\"" >>app/main.cpp' \
-  'app/main.cpp:4 includes "core/interpreter.h" .*app/ may not use core/$'
+  'app/main.cpp:4 includes "core/interpreter.h": app/ may use below it only system/session.h core/host.h core/config.h core/text_file.h$'
 try "a word family including another" check-walls \
   'echo "#include \"words/compiler/word.h\"" >>words/library/library.cpp' \
   'words/library/library.cpp:4 .*words/library/ may not use words/compiler/$'
 try "objects/ including system/" check-walls \
   'echo "  #  include   <system/session.h>" >>objects/object.cpp' \
-  'objects/object.cpp:4 includes <system/session.h> .*objects/ may not use system/$'
+  'objects/object.cpp:4 includes <system/session.h>: objects/ may not use system/$'
 try "core/ reaching up through .." check-walls \
   'echo "#include \"../system/session.h\"" >>core/interpreter.cpp' \
   'core/interpreter.cpp:3 includes "../system/session.h" \(system/session.h\): core/ may not use system/$'
@@ -137,13 +137,16 @@ try "an include through a macro" check-walls \
 try "C++ in bench/" check-walls 'echo "int Timer();" >bench/timer.h' 'bench/timer.h: bench/ holds no C++'
 try "a function of words/ declared by hand in core/" check-links \
   'printf "int Word();\nint Up() { return Word(); }\n" >>core/host.cpp' \
-  '^check-links: core/host.cpp refers to Word\(\), defined only in words/compiler/word.cpp$'
+  '^check-links: core/host.cpp refers to Word\(\), defined in words/compiler/word.cpp$'
 try "app/ calling core/interpreter.cpp through its own declaration" check-links \
   'printf "int Interpret();\nint Also() { return Interpret(); }\n" >>app/console.cpp' \
-  'app/console.cpp refers to Interpret\(\), defined only in core/interpreter.cpp$'
+  'app/console.cpp refers to Interpret\(\), defined in core/interpreter.cpp$'
 try "a word family calling the object system" check-links \
   'printf "int Object();\nint Across() { return Object(); }\n" >>words/library/library.cpp' \
-  'words/library/library.cpp refers to Object\(\), defined only in objects/object.cpp$'
+  'words/library/library.cpp refers to Object\(\), defined in objects/object.cpp$'
+try "a weak default in core/ overridden from words/" check-links \
+  'sed -i "s/__attribute__((weak)) //" words/compiler/word.cpp' \
+  '^check-links: core/uses_shared.cpp refers to Shared\(\), defined in words/compiler/word.cpp \(over the weak definition in core/base.cpp\)$'
 try "a folder that holds no build" "check-links empty" 'mkdir empty' '^check-links: no object files of core/ in .*/empty: build it first$'
 
 [ "$failures" -eq 0 ] || exit 1
