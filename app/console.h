@@ -10,7 +10,7 @@
 
 #include "core/config.h"
 #include "core/host.h"
-#include "core/session.h"
+#include "system/session.h"
 
 namespace forth {
 

@@ -4,7 +4,7 @@
 // dropped.
 #pragma once
 
-#include "core/session.h"
+#include "system/session.h"
 
 namespace forth {
 

@@ -5,7 +5,7 @@
 #include <locale.h>
 
 #include "app/console.h"
-#include "core/session.h"
+#include "system/session.h"
 
 namespace forth {
 

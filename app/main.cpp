@@ -13,7 +13,7 @@
 #include "app/console.h"
 #include "app/console_loop.h"
 #include "app/interrupt.h"
-#include "core/session.h"
+#include "system/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/cell_arithmetic.h"
 #include "core/fast_analysis.h"
 #include "core/fast_code.h"
-#include "core/forth_interpreter.h"
+#include "core/inline_op_lookup.h"
 #include "core/interpreter.h"
 
 namespace forth {

@@ -14,7 +14,6 @@ using DCell = std::int64_t;
 using UDCell = std::uint64_t;
 
 class Interpreter;
-class ForthInterpreter;
 class Dictionary;
 class InputStack;
 class InputBuffer;

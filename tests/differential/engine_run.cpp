@@ -17,7 +17,7 @@
 
 #include "app/console.h"
 #include "app/console_loop.h"
-#include "core/session.h"
+#include "system/session.h"
 #include "tests/differential/recording_host.h"
 
 namespace differ {

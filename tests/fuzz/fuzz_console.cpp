@@ -20,7 +20,7 @@
 #include "app/console.h"
 #include "app/console_loop.h"
 #include "core/host.h"
-#include "core/session.h"
+#include "system/session.h"
 
 namespace {
 

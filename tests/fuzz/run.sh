@@ -33,7 +33,7 @@ while IFS= read -r -d '' source; do
 done < <(find "$root/tests/golden" "$root/examples" -name '*.fs' -print0 2>/dev/null)
 mkdir "$work/artifacts"
 # A dictionary of the built-in word names, from the registration table.
-sed -E -n 's/^[[:space:]]*\{("([^"\\]|\\.)*")[[:space:]]*,.*/\1/p' "$root/core/registration_table.cpp" >"$work/words.dict"
+sed -E -n 's/^[[:space:]]*\{("([^"\\]|\\.)*")[[:space:]]*,.*/\1/p' "$root/system/registration_table.cpp" >"$work/words.dict"
 
 status=0
 (

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/fast_code.h"
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

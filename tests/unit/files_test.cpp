@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/forth_interpreter.h"
-#include "core/system_words.h"
+#include "system/forth_interpreter.h"
+#include "words/library/system_words.h"
 
 namespace forth {
 namespace {

@@ -3,8 +3,8 @@
 // the program through the host.
 #include <gtest/gtest.h>
 
-#include "core/forth_interpreter.h"
 #include "core/listing.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/forth_interpreter.h"
 #include "objects/class_registry.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

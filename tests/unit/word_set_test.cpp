@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 namespace {

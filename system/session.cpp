@@ -1,7 +1,7 @@
 // The session: the few operations a program needs, passed to the interpreter.
-#include "core/session.h"
+#include "system/session.h"
 
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
 
 namespace forth {
 

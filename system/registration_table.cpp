@@ -2,12 +2,12 @@
 // dictionary, with its immediate flag. Names that share a handler are one operation.
 #include <vector>
 
-#include "core/forth_interpreter.h"
-#include "core/system_words.h"
+#include "core/inline_op_lookup.h"
 #include "objects/class_listing.h"
 #include "objects/class_words.h"
 #include "objects/instances.h"
 #include "objects/object_system.h"
+#include "system/forth_interpreter.h"
 #include "words/compiler/arithmetic.h"
 #include "words/compiler/case.h"
 #include "words/compiler/compile_time.h"
@@ -29,6 +29,7 @@
 #include "words/library/return_stack.h"
 #include "words/library/strings.h"
 #include "words/library/structures.h"
+#include "words/library/system_words.h"
 #include "words/library/time_and_date.h"
 #include "words/library/trace_words.h"
 
@@ -453,18 +454,19 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {RunEndof, InlineOp::kRunEndof},
 };
 
-}  // namespace
-
-void InstallBuiltIns(ForthInterpreter& interpreter) {
-  InstallObjectSystem(interpreter);
-  for (const Registration& row : kWordSet) interpreter.Register(row.handler, row.name, row.immediate);
-}
-
-InlineOp InlineOpOf(Handler handler) {
+InlineOp InlineOpOfBuiltIn(Handler handler) {
   for (const auto& [inline_handler, op] : kInlineOps) {
     if (inline_handler == handler) return op;
   }
   return InlineOp::kNone;
+}
+
+}  // namespace
+
+void InstallBuiltIns(ForthInterpreter& interpreter) {
+  InstallInlineOpLookup(InlineOpOfBuiltIn);
+  InstallObjectSystem(interpreter);
+  for (const Registration& row : kWordSet) interpreter.Register(row.handler, row.name, row.immediate);
 }
 
 }  // namespace forth

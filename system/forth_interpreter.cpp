@@ -1,5 +1,7 @@
 // The ForthInterpreter constructor and the registration of built-in words.
-#include "core/forth_interpreter.h"
+#include "system/forth_interpreter.h"
+
+#include "core/inline_op_lookup.h"
 
 namespace forth {
 

@@ -13,11 +13,8 @@ class ForthInterpreter : public Interpreter {
   void Register(Handler handler, const char* name, bool immediate);
 };
 
-// The operation the inner interpreter runs inline for words with this handler.
-InlineOp InlineOpOf(Handler handler);
-// Installs the object system, then registers every built-in word in the table's order
-// (core/registration_table.cpp, the one file of core/ that names the word families and
-// the object system).
+// Installs the lookup of inline operations and the object system, then registers every
+// built-in word in the table's order (system/registration_table.cpp).
 void InstallBuiltIns(ForthInterpreter& interpreter);
 
 }  // namespace forth

@@ -1,5 +1,5 @@
 // nop and bye.
-#include "core/system_words.h"
+#include "words/library/system_words.h"
 
 #include "core/interpreter.h"
 
