@@ -15,8 +15,8 @@ namespace forth {
 namespace {
 
 constexpr int kInitialSlotBits = 9;  // room for 384 records before the first growth
-// A saved return record's block: zero bytes in the address space, the record itself beside
-// them in saved_.
+// A saved return record's block: that many bytes, all 0, in the address space; the record
+// itself is kept beside them in saved_.
 constexpr std::uint32_t kReturnRecordBlockSize = 12;
 
 [[noreturn]] void ThrowHostExhausted() { throw Fault("Not enough host memory to register a block"); }
