@@ -15,6 +15,9 @@ namespace forth {
 namespace {
 
 constexpr int kInitialSlotBits = 9;  // room for 384 records before the first growth
+// A saved return record's block: that many bytes, all 0, in the address space; the record
+// itself is kept beside them in saved_.
+constexpr std::uint32_t kReturnRecordBlockSize = 12;
 
 [[noreturn]] void ThrowHostExhausted() { throw Fault("Not enough host memory to register a block"); }
 
@@ -64,12 +67,12 @@ void BlockRegistry::EraseSlot(std::size_t hole) {
 }
 
 Cell BlockRegistry::Allocate(std::uint32_t kind, std::uint32_t n, Cell extra) {
-  if (kind == kBlockReturnRecord) n = 12;
+  if (kind == kBlockReturnRecord) n = kReturnRecordBlockSize;
   if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
   Cell address = memory_.Allocate(n);
   std::uint32_t key = static_cast<std::uint32_t>(address);
   if (kind == kBlockReturnRecord) {
-    std::memset(memory_.Bytes(address, 12), 0, 12);
+    std::memset(memory_.Bytes(address, kReturnRecordBlockSize), 0, kReturnRecordBlockSize);
     try {
       saved_[key] = ReturnRecord{};
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ enum class HandleKind : std::uint8_t { kFree, kWord, kString, kClass, kMember };
 class Handles {
  public:
   Handles() = default;
-  ~Handles();
   Handles(const Handles&) = delete;
   Handles& operator=(const Handles&) = delete;
 
@@ -31,6 +31,7 @@ class Handles {
     if (index >= entries_.size() || entries_[index].kind != kind) return nullptr;
     return entries_[index].object;
   }
+  // Frees the handle for reuse (and destroys a string object it named).
   void Remove(Cell handle);
 
   // String objects are owned by the table: made here, destroyed by FreeString.
@@ -42,9 +43,13 @@ class Handles {
 
  private:
   struct Entry {
-    HandleKind kind;
-    void* object;
+    HandleKind kind = HandleKind::kFree;
+    void* object = nullptr;
+    std::unique_ptr<std::string> string;  // a kString entry's object, owned by the table
   };
+  // Puts an entry in a free slot or at the end. Throws a Fault when the table is full
+  // (the entry, and what it owns, is then destroyed).
+  Cell Insert(Entry entry);
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> free_;
 };

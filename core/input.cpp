@@ -9,12 +9,21 @@
 
 namespace forth {
 
+namespace {
+
+// A buffer's name (what the trace lines show) is cut to this many characters.
+constexpr std::size_t kNameLimit = 79;
+// The line copy is made at least this large, so short lines reuse it.
+constexpr std::size_t kLeastLineRoom = 128;
+
+}  // namespace
+
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 InputBuffer::InputBuffer(Interpreter& interpreter, std::string_view text, std::string name)
     : interpreter_(interpreter), text_(text), name_(std::move(name)) {
   if (name_.empty()) name_ = "Unknown";
-  if (name_.size() > 79) name_.resize(79);
+  if (name_.size() > kNameLimit) name_.resize(kNameLimit);
   CopyLine(0);
 }
 
@@ -31,7 +40,7 @@ void InputBuffer::CopyLine(std::size_t start) {
   std::size_t length = end - start;
   if (length >= kAddressSpaceSize) throw Fault("Not enough memory for a line of " + std::to_string(length) + " bytes");
   if (length + 1 > line_room_) {
-    std::uint32_t room = static_cast<std::uint32_t>(length + 1 < 128 ? 128 : length + 1);
+    std::uint32_t room = static_cast<std::uint32_t>(length + 1 < kLeastLineRoom ? kLeastLineRoom : length + 1);
     Cell address = interpreter_.memory.Allocate(room);
     if (line_address_ != 0) interpreter_.memory.Release(line_address_, line_room_);
     line_address_ = address;

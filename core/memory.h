@@ -17,6 +17,8 @@
 
 namespace forth {
 
+// A counted string is a length cell followed by its characters.
+inline constexpr Cell kCountCellSize = 4;
 // `count` gives at most this length (a counted string's length cell may hold anything).
 inline constexpr Cell kCountLimit = 64000;
 

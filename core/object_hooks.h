@@ -23,7 +23,8 @@ struct ObjectHooks {
   // as a member access of the method being compiled.
   bool (*parse_member_name)(Interpreter&, const std::string& token) = nullptr;
   // Runs a MethodCall element's method on the instance popped from the data stack; mode:
-  // that of the calls of the word holding the element.
+  // that of the calls of the word holding the element. The object system alone compiles
+  // MethodCall elements, so their word is always one of its methods.
   void (*execute_method)(Interpreter&, Word* method, RunMode mode) = nullptr;
   // Runs a ClassDataRef element: pushes the member's address in the current instance.
   void (*resolve_class_data)(Interpreter&, DataDescription* member) = nullptr;

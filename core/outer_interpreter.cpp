@@ -2,18 +2,12 @@
 // runs or compiles the word of that name, or converts it to a number.
 #include <cstdint>
 
+#include "core/digits.h"
 #include "core/interpreter.h"
 
 namespace forth {
 
 namespace {
-
-int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return 99;
-}
 
 // The whole token as an unsigned 32-bit number the way strtoul reads it: optional sign,
 // a 0x prefix for radix 16 (radix 0 chooses 16, 8 or 10 from the form), digits below the
@@ -43,8 +37,8 @@ bool ParseUnsigned(const std::string& token, Cell radix, UCell& result) {
   std::uint64_t value = 0;
   bool overflow = false;
   for (; i < token.size(); ++i) {
-    int digit = DigitValue(token[i]);
-    if (digit >= radix) return false;
+    UCell digit = DigitValue(token[i]);
+    if (digit >= static_cast<UCell>(radix)) return false;
     value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
     if (value > UINT32_MAX) {
       overflow = true;

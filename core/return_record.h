@@ -14,6 +14,7 @@ namespace forth {
 struct ReturnRecord {
   Word* word = nullptr;
   Cell index = 0;
+  bool operator==(const ReturnRecord&) const = default;
 };
 
 }  // namespace forth

@@ -3,6 +3,12 @@
 
 namespace forth {
 
+namespace {
+
+constexpr int kCtrlZ = 26;  // ends the text
+
+}  // namespace
+
 bool ReadTextFile(const std::string& path, std::string& text, std::size_t limit) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -15,7 +21,7 @@ void ReadText(std::FILE* file, std::string& text, std::size_t limit) {
   text.clear();
   int c;
   while (text.size() < limit && (c = std::fgetc(file)) != EOF) {
-    if (c == 26) break;
+    if (c == kCtrlZ) break;
     if (c == '\r') {
       int next = std::fgetc(file);
       if (next == '\n') {

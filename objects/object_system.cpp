@@ -11,15 +11,18 @@ namespace forth {
 
 namespace {
 
-// A MethodCall element holds its method as a Word; only methods are run.
+// A MethodCall element holds its method as a Word. Only the object system compiles such
+// elements, each with a MethodDescription (Interpreter::CompileMethodCall), and copies of
+// elements keep their word: the element's word is always one.
 void RunMethodCall(Interpreter& in, Word* method, RunMode mode) {
-  if (auto* described = dynamic_cast<MethodDescription*>(method)) ExecuteMethod(in, *described, mode);
+  ExecuteMethod(in, *static_cast<MethodDescription*>(method), mode);
 }
 
 std::string MemberName(const DataDescription* member) { return member->name; }
 
 // A method reached through a base part at a non-zero offset first moves the instance
-// address to the part: the object system runs its calls.
+// address to the part: the object system runs its calls. The fast engine asks this of
+// every word it compiles, methods or not, once per compilation: hence the checked cast.
 ClassDescription* OwnerOf(Word* method) {
   auto* described = dynamic_cast<MethodDescription*>(method);
   return described == nullptr || described->target != nullptr ? nullptr : described->owner;

@@ -4,6 +4,7 @@
 // one is drawn, leaves an operand out or a branch unbalanced.
 #include <algorithm>
 
+#include "core/word.h"
 #include "tests/differential/program_generator.h"
 
 namespace differ {
@@ -232,7 +233,7 @@ void AddDoLoop(Generator& g, Code& code) {
   int start = Between(g.random, -3, 5);
   int passes = Between(g.random, question ? 0 : 1, 5);
   int limit = step < 0 ? start - passes : start + passes;
-  if (Chance(g.random, 3)) start = limit = 1234567;  // the idle mark of the loop cells
+  if (Chance(g.random, 3)) start = limit = forth::kLoopIdle;  // the idle mark of the loop cells
   Emit(code, std::to_string(limit));
   Emit(code, std::to_string(start));
   Emit(code, question ? "?do" : "do");
@@ -477,8 +478,18 @@ std::string Join(const std::vector<std::string>& tokens) {
 void Emit(Code& code, const std::string& token) { code.tokens.push_back(token); }
 
 std::string Number(Generator& g) {
-  static const std::vector<std::string> kEdges = {"2147483647", "-2147483648", "1234567", "1001", "65535",
-                                                  "-1",         "4294967295",  "0",       "256",  "1000000"};
+  // The cell limits, the loop cells' idle mark, what run-time words read where there is no
+  // operand, and other values at edges.
+  static const std::vector<std::string> kEdges = {"2147483647",
+                                                  "-2147483648",
+                                                  std::to_string(forth::kLoopIdle),
+                                                  std::to_string(forth::kNoOperand),
+                                                  "65535",
+                                                  "-1",
+                                                  "4294967295",
+                                                  "0",
+                                                  "256",
+                                                  "1000000"};
   if (Chance(g.random, 8)) return PickOne(g.random, kEdges);
   return std::to_string(Between(g.random, -3, 12));
 }

@@ -3,6 +3,7 @@
 // the program through the host.
 #include <gtest/gtest.h>
 
+#include "core/handles.h"
 #include "core/listing.h"
 #include "system/forth_interpreter.h"
 
@@ -110,6 +111,27 @@ TEST(Interpreter, HandlesNeverNameTheWrongKind) {
   EXPECT_EQ(in.WordFromXt(in.BaseAddress()), nullptr);
   EXPECT_THROW(in.StringAt(xt), Fault);
   EXPECT_FALSE(in.memory.Valid(xt, 1));
+}
+
+// The table owns string objects: a freed one's entry is taken by the next object, the others
+// live on until the table goes (the sanitizer build reports any leak), and freeing a handle
+// that names no string leaves it alone.
+TEST(Interpreter, HandleTableOwnsStringsAndReusesFreedEntries) {
+  Handles handles;
+  Cell first = handles.NewString("first");
+  Cell copy = handles.CopyString(first);
+  handles.FreeString(first);
+  EXPECT_EQ(handles.String(first), nullptr);
+  Cell second = handles.NewString("second");
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(*handles.String(second), "second");
+  EXPECT_EQ(*handles.String(copy), "first");
+  int object = 0;
+  Cell other = handles.Add(HandleKind::kWord, &object);
+  handles.FreeString(other);
+  EXPECT_EQ(handles.Get(other, HandleKind::kWord), &object);
+  handles.Remove(other);
+  EXPECT_EQ(handles.Get(other, HandleKind::kWord), nullptr);
 }
 
 // The files and the end of the program belong to the host. One that lets the program go

@@ -146,6 +146,7 @@ TEST(BlockRegistry, FindsExactStartsAndReleasesByKind) {
   EXPECT_EQ(blocks.Find(r)->size, 12u);
   EXPECT_EQ(memory.FetchCell(r), 0);
   ASSERT_NE(blocks.Saved(r), nullptr);
+  EXPECT_EQ(*blocks.Saved(r), ReturnRecord{});
   EXPECT_EQ(blocks.Saved(b), nullptr);
   EXPECT_EQ(blocks.Release(r, kBlockReturnRecord), 1);
   EXPECT_EQ(blocks.Saved(r), nullptr);

@@ -59,7 +59,7 @@ void IsInVoc(Interpreter& in) {
 void Find(Interpreter& in) {
   Cell caddr = in.PopData();
   if (caddr == 0) return;
-  std::string name = in.memory.CString(WrapAdd(caddr, 4));
+  std::string name = in.memory.CString(WrapAdd(caddr, kCountCellSize));
   if (Word* word = in.dictionary.FindWord(name)) {
     in.PushData(in.XtOf(*word));
     in.PushData(word->Immediate() ? 1 : -1);

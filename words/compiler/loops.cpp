@@ -1,5 +1,5 @@
 // Counted loops. A loop keeps its limit and index not on the return stack but in two
-// ValueSet elements of the word's own body, the loop cells; 1234567 in both means idle.
+// ValueSet elements of the word's own body, the loop cells; kLoopIdle in both means idle.
 // The run-time words find the cells from the index d of the loop's entry call, which
 // their Literal operand carries:
 //

@@ -2,6 +2,7 @@
 // in it.
 #include "words/compiler/number_base.h"
 
+#include "core/digits.h"
 #include "core/handler_toolkit.h"
 
 namespace forth::words {
@@ -21,17 +22,7 @@ void ToNumber(Interpreter& in) {
   UDCell radix = static_cast<UDCell>(U(in.Base()));
   UCell n = 0;
   while (n < length) {
-    char c = static_cast<char>(in.memory.FetchByte(Wrap(U(address) + n)));
-    UDCell digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<UDCell>(c - '0');
-    } else if (c >= 'a' && c <= 'z') {
-      digit = static_cast<UDCell>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'Z') {
-      digit = static_cast<UDCell>(c - 'A' + 10);
-    } else {
-      break;
-    }
+    UDCell digit = DigitValue(static_cast<char>(in.memory.FetchByte(Wrap(U(address) + n))));
     if (digit >= radix) break;
     value = value * radix + digit;
     ++n;

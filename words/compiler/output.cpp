@@ -37,21 +37,25 @@ void EmitNumber(Interpreter& in, UDCell magnitude_bits, bool negative) {
 }
 
 // The picture area: digits[120], result[120], count cell, active byte.
+constexpr std::uint32_t kTextSize = 120;  // of the digits and of the result
 constexpr std::uint32_t kDigits = 0;
-constexpr std::uint32_t kResult = 120;
-constexpr std::uint32_t kCount = 240;
-constexpr std::uint32_t kActive = 244;
+constexpr std::uint32_t kResult = kDigits + kTextSize;
+constexpr std::uint32_t kCount = kResult + kTextSize;
+constexpr std::uint32_t kActive = kCount + sizeof(Cell);
+constexpr std::uint32_t kPictureSize = kActive + 1;
 // Characters the digit area takes; more are dropped so the result keeps its NUL.
-constexpr Cell kPictureRoom = 119;
+constexpr Cell kPictureRoom = static_cast<Cell>(kTextSize) - 1;
+// `#s` adds digits while the digit area holds fewer than this.
+constexpr Cell kNumberSignSRoom = kPictureRoom - 1;
 
-char* Picture(Interpreter& in) { return in.memory.Bytes(in.PictureAddress(), 245); }
+char* Picture(Interpreter& in) { return in.memory.Bytes(in.PictureAddress(), kPictureSize); }
 bool PictureActive(Interpreter& in) { return Picture(in)[kActive] != 0; }
 Cell PictureCount(Interpreter& in) {
   Cell count;
-  std::memcpy(&count, Picture(in) + kCount, 4);
+  std::memcpy(&count, Picture(in) + kCount, sizeof count);
   return count;
 }
-void SetPictureCount(Interpreter& in, Cell count) { std::memcpy(Picture(in) + kCount, &count, 4); }
+void SetPictureCount(Interpreter& in, Cell count) { std::memcpy(Picture(in) + kCount, &count, sizeof count); }
 
 void AddPictureChar(Interpreter& in, char c) {
   Cell count = PictureCount(in);
@@ -62,7 +66,7 @@ void AddPictureChar(Interpreter& in, char c) {
 
 std::string DigitAreaText(Interpreter& in) {
   const char* digits = Picture(in) + kDigits;
-  return std::string(digits, strnlen(digits, 120));
+  return std::string(digits, strnlen(digits, kTextSize));
 }
 
 // Adds the digit of u mod Base and returns the quotient.
@@ -119,9 +123,10 @@ void Space(Interpreter& in) {
 
 // ( n -- ) written in pieces, so a huge count costs no huge buffer.
 void Spaces(Interpreter& in) {
+  constexpr Cell kPiece = 65536;
   Cell n = in.PopData();
   while (n > 0) {
-    Cell piece = n < 65536 ? n : 65536;
+    Cell piece = n < kPiece ? n : kPiece;
     in.message.append(static_cast<std::size_t>(piece), ' ');
     in.EmitMessage();
     n -= piece;
@@ -153,7 +158,7 @@ void LessNumberSign(Interpreter& in) {
   if (PictureActive(in)) return;
   char* picture = Picture(in);
   picture[kActive] = 1;
-  std::memset(picture + kDigits, 0, 120);
+  std::memset(picture + kDigits, 0, kTextSize);
   SetPictureCount(in, 0);
 }
 
@@ -175,7 +180,7 @@ void NumberSignS(Interpreter& in) {
     in.PushData(0);
     return;
   }
-  while (u != 0 && PictureCount(in) < 118) u = AddDigit(in, u);
+  while (u != 0 && PictureCount(in) < kNumberSignSRoom) u = AddDigit(in, u);
   in.PushData(static_cast<Cell>(u));
 }
 
@@ -205,11 +210,11 @@ void NumberSignGreater(Interpreter& in) {
     picture[kResult + static_cast<std::uint32_t>(count)] = '\0';
     if (in.trace_on) {
       in.DebugMessage(DigitAreaText(in));
-      in.DebugMessage(std::string(picture + kResult, strnlen(picture + kResult, 120)));
+      in.DebugMessage(std::string(picture + kResult, strnlen(picture + kResult, kTextSize)));
     }
   }
   in.PushData(in.PictureAddress() + static_cast<Cell>(kResult));
-  in.PushData(static_cast<Cell>(strnlen(picture + kResult, 120)));
+  in.PushData(static_cast<Cell>(strnlen(picture + kResult, kTextSize)));
 }
 
 }  // namespace forth::words

@@ -92,8 +92,9 @@ void DotQuote(Interpreter& in) {
 
 namespace {
 
-// The text of s" or c" in a new block of n + 6 bytes, its characters from the fifth byte
-// on, followed by NULs; false (after error 0) when the read fails.
+// The text of s" or c" in a new block laid out as a counted string (its count cell left
+// for c" to set) with two NULs after the n characters; false (after error 0) when the read
+// fails.
 bool ReadTextBlock(Interpreter& in, Cell& block, std::uint32_t& n) {
   std::string text;
   if (!ReadDelimited(in, '"', text)) {
@@ -101,10 +102,11 @@ bool ReadTextBlock(Interpreter& in, Cell& block, std::uint32_t& n) {
     return false;
   }
   n = static_cast<std::uint32_t>(text.size());
-  block = in.AllocateBlock(kBlockBytes, n + 6, 0);
-  char* bytes = in.memory.Bytes(block, n + 6);
-  std::memcpy(bytes + 4, text.data(), n);
-  bytes[4 + n] = bytes[5 + n] = '\0';
+  std::uint32_t size = kCountCellSize + n + 2;
+  block = in.AllocateBlock(kBlockBytes, size, 0);
+  char* characters = in.memory.Bytes(block, size) + kCountCellSize;
+  std::memcpy(characters, text.data(), n);
+  characters[n] = characters[n + 1] = '\0';
   return true;
 }
 
@@ -115,7 +117,7 @@ void SQuote(Interpreter& in) {
   Cell block;
   std::uint32_t n;
   if (!in.CompileState() || !ReadTextBlock(in, block, n)) return;
-  in.CompileLiteral(block + 4);
+  in.CompileLiteral(block + kCountCellSize);
   in.CompileLiteral(static_cast<Cell>(n));
 }
 
@@ -156,7 +158,7 @@ void ParseWord(Interpreter& in) {
   // The last four results stay valid: the slots are taken in turn.
   in.word_buffer_slot = (in.word_buffer_slot + 1) % Interpreter::kWordSlots;
   Cell slot = static_cast<Cell>(in.WordBufferAddress() + in.word_buffer_slot * Interpreter::kWordSlotSize);
-  char* characters = in.memory.Bytes(slot + 4, kWordMaxCharacters + 2);
+  char* characters = in.memory.Bytes(slot + kCountCellSize, kWordMaxCharacters + 2);
   // The text ends at the delimiter or, when the line ends first, with the line.
   std::uint32_t count = 0;
   while (count < kWordMaxCharacters) {

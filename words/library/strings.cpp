@@ -192,7 +192,7 @@ void Count(Interpreter& in) {
     return;
   }
   Cell length = in.memory.FetchCell(caddr);
-  in.PushData(WrapAdd(caddr, 4));
+  in.PushData(WrapAdd(caddr, kCountCellSize));
   in.PushData(length >= kCountLimit ? kCountLimit : length);
 }
 
