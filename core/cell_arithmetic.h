@@ -40,7 +40,9 @@ inline bool Within(Cell x, Cell lo, Cell hi) {
   X(LessEquals, a <= b ? -1 : 0)      \
   X(GreaterEquals, a >= b ? -1 : 0)   \
   X(Max, a > b ? a : b)               \
-  X(Min, a < b ? a : b)
+  X(Min, a < b ? a : b)               \
+  X(LShift, Wrap(U(a) << (U(b) & 31))) \
+  X(RShift, Wrap(U(a) >> (U(b) & 31)))
 // The same for operations on the top cell a alone.
 #define FORTH_CELL_UNARY_OPS(X)       \
   X(ZeroEquals, a == 0 ? -1 : 0)      \
@@ -53,7 +55,9 @@ inline bool Within(Cell x, Cell lo, Cell hi) {
   X(Cells, Wrap(U(a) * 4))            \
   X(CellPlus, Wrap(U(a) + 4))         \
   X(ZeroNotEquals, a != 0 ? -1 : 0)   \
-  X(Abs, a < 0 ? Wrap(0u - U(a)) : a)
+  X(Abs, a < 0 ? Wrap(0u - U(a)) : a) \
+  X(TwoSlash, a >> 1)                 \
+  X(Invert, ~a)
 // clang-format on
 
 }  // namespace forth

@@ -216,6 +216,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kGreaterEquals:
     case Op::kMax:
     case Op::kMin:
+    case Op::kLShift:
+    case Op::kRShift:
       return Simple(2, -1);
     case Op::kTwoDrop:
     case Op::kDoEntry:
@@ -270,6 +272,10 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kGreaterEqualsLit:
     case Op::kMaxLit:
     case Op::kMinLit:
+    case Op::kLShiftLit:
+    case Op::kRShiftLit:
+    case Op::kTwoSlash:
+    case Op::kInvert:
       return Simple(1, 0);
     case Op::kCount:
       break;

@@ -70,11 +70,11 @@ namespace forth {
   /* arithmetic and comparison */                                                           \
   X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
   X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \
-  X(ULess) X(LessEquals) X(GreaterEquals) X(Max) X(Min)                                     \
+  X(ULess) X(LessEquals) X(GreaterEquals) X(Max) X(Min) X(LShift) X(RShift)                 \
   X(ZeroEquals) X(ZeroLess) X(ZeroGreater) X(OnePlus) X(OneMinus) X(TwoStar) X(Negate)      \
-  X(Cells) X(CellPlus) X(ZeroNotEquals) X(Abs)                                              \
+  X(Cells) X(CellPlus) X(ZeroNotEquals) X(Abs) X(TwoSlash) X(Invert)                         \
   X(PlusLit) X(MinusLit) X(StarLit) X(AndLit) X(OrLit) X(XorLit)  /* Literal(v) op */       \
-  X(ULessLit) X(LessEqualsLit) X(GreaterEqualsLit) X(MaxLit) X(MinLit)                      \
+  X(ULessLit) X(LessEqualsLit) X(GreaterEqualsLit) X(MaxLit) X(MinLit) X(LShiftLit) X(RShiftLit) \
   X(ModLit)    /* Literal(v) mod, v neither 0 nor -1 */                                     \
   X(LessLit) X(GreaterLit) X(EqualsLit) X(NotEqualsLit)                                     \
   /* comparison followed by if */                                                           \

@@ -139,6 +139,8 @@ struct Compiler {
       case InlineOp::kGreaterEquals: Set(op, Op::kGreaterEqualsLit, 2); return true;
       case InlineOp::kMax: Set(op, Op::kMaxLit, 2); return true;
       case InlineOp::kMin: Set(op, Op::kMinLit, 2); return true;
+      case InlineOp::kLShift: Set(op, Op::kLShiftLit, 2); return true;
+      case InlineOp::kRShift: Set(op, Op::kRShiftLit, 2); return true;
       // A pushed cell dropped at once (the Literal of runcase): nothing runs.
       case InlineOp::kDrop: Set(op, Op::kNop, 2); return true;
       // clang-format on
@@ -395,6 +397,10 @@ struct Compiler {
       case InlineOp::kMin: return Op::kMin;
       case InlineOp::kZeroNotEquals: return Op::kZeroNotEquals;
       case InlineOp::kAbs: return Op::kAbs;
+      case InlineOp::kLShift: return Op::kLShift;
+      case InlineOp::kRShift: return Op::kRShift;
+      case InlineOp::kTwoSlash: return Op::kTwoSlash;
+      case InlineOp::kInvert: return Op::kInvert;
       case InlineOp::kMinusRot: return Op::kMinusRot;
       case InlineOp::kTwoSwap: return Op::kTwoSwap;
       case InlineOp::kTwoOver: return Op::kTwoOver;

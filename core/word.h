@@ -114,6 +114,10 @@ enum class InlineOp : std::uint8_t {
   kMin,
   kZeroNotEquals,
   kAbs,
+  kLShift,
+  kRShift,
+  kTwoSlash,
+  kInvert,
   // The fast engine's own from here on: the reference engine runs their handlers.
   kRunDo,
   kThis,

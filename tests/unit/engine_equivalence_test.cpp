@@ -63,7 +63,7 @@ struct Case {
   const char* run = "t";  // the console text under test
 };
 
-const std::vector<Prep> kBinaryStacks = {{"3 4"}, {"4 3"}, {"-7 -7"}, {"2147483647 1"}, {"-2147483648 -1"},
+const std::vector<Prep> kBinaryStacks = {{"3 4"}, {"4 3"}, {"-7 -7"}, {"2147483647 1"}, {"-2147483648 -1"}, {"1 33"},
                                          {"5"}, {""}};
 
 const std::vector<Case>& Cases() {
@@ -73,12 +73,13 @@ const std::vector<Case>& Cases() {
        {{"+", {Op::kPlus}}, {"-", {Op::kMinus}}, {"*", {Op::kStar}}, {"and", {Op::kAnd}}, {"or", {Op::kOr}},
         {"xor", {Op::kXor}}, {"<", {Op::kLess}}, {">", {Op::kGreater}}, {"=", {Op::kEquals}},
         {"<>", {Op::kNotEquals}}, {"u<", {Op::kULess}}, {"<=", {Op::kLessEquals}}, {">=", {Op::kGreaterEquals}},
-        {"max", {Op::kMax}}, {"min", {Op::kMin}}},
+        {"max", {Op::kMax}}, {"min", {Op::kMin}}, {"lshift", {Op::kLShift}}, {"rshift", {Op::kRShift}}},
        kBinaryStacks},
       {"unary", ": t OP ;",
        {{"0=", {Op::kZeroEquals}}, {"0<", {Op::kZeroLess}}, {"0>", {Op::kZeroGreater}}, {"1+", {Op::kOnePlus}},
         {"1-", {Op::kOneMinus}}, {"2*", {Op::kTwoStar}}, {"negate", {Op::kNegate}}, {"cells", {Op::kCells}},
-        {"cell+", {Op::kCellPlus}}, {"0<>", {Op::kZeroNotEquals}}, {"abs", {Op::kAbs}}},
+        {"cell+", {Op::kCellPlus}}, {"0<>", {Op::kZeroNotEquals}}, {"abs", {Op::kAbs}},
+        {"2/", {Op::kTwoSlash}}, {"invert", {Op::kInvert}}},
        {{"0"}, {"-5"}, {"7"}, {"2147483647"}, {"-2147483648"}, {""}}},
       {"stack", ": t OP ;",
        {{"dup", {Op::kDup}}, {"drop", {Op::kDrop}}, {"swap", {Op::kSwap}}, {"over", {Op::kOver}},
@@ -127,7 +128,7 @@ const std::vector<Case>& Cases() {
        {{"1 2 3"}, {"1 2"}, {"1"}, {""}}},
       {"literal_compare", ": t 3 OP ;",
        {{"u<", {Op::kULessLit}}, {"<=", {Op::kLessEqualsLit}}, {">=", {Op::kGreaterEqualsLit}},
-        {"max", {Op::kMaxLit}}, {"min", {Op::kMinLit}}},
+        {"max", {Op::kMaxLit}}, {"min", {Op::kMinLit}}, {"lshift", {Op::kLShiftLit}}, {"rshift", {Op::kRShiftLit}}},
        {{"4"}, {"3"}, {"-1"}, {""}}},
       {"drop_literal", ": t drop 7 ;", {{"", {Op::kDropLit}}}, {{"1 2"}, {"1"}, {""}, {"1", 1}}},
       {"compare_if", ": t OP if 1 else 2 then ;",
