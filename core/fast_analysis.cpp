@@ -221,6 +221,7 @@ Shape ShapeOf(const FastOp& op) {
       return Simple(2, -1);
     case Op::kTwoDrop:
     case Op::kDoEntry:
+    case Op::kQDoEntry:
     case Op::kStore:
     case Op::kCStore:
     case Op::kPlusStore:

@@ -25,7 +25,7 @@ namespace forth {
   X(Call)         /* a compiled word */                                                     \
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
-  X(CallValue)    /* a word whose only element pushes a cell (constant, variable, create) */ \
+  X(CallValue)    /* a word whose only element pushes a cell, or a cell plus an offset */   \
   X(FetchValue)   /* the same and @ */                                                      \
   X(StoreValue)   /* the same and ! */                                                      \
   X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
@@ -36,6 +36,7 @@ namespace forth {
   X(BranchZeroBack)                                                                         \
   X(DupBranchZero)   /* dup Literal(T) runwhile */                                          \
   X(DoEntry)         /* Literal(e) ValueSet ValueSet rundo, on idle loop cells */           \
+  X(QDoEntry)        /* the same with ?rundo: a start at the limit goes on past the end test */ \
   X(Loop)            /* Literal(d) runloop */                                               \
   X(PlusLoop)        /* Literal(d) +runloop */                                              \
   X(LoopIndex)       /* Literal(d) runi / runj */                                           \

@@ -257,14 +257,20 @@ struct Compiler {
         return true;
       }
     }
-    // Literal(e) ValueSet(limit) ValueSet(index) rundo
-    if (InlineAt(k + 3) == InlineOp::kRunDo) {
+    // Literal(e) ValueSet(limit) ValueSet(index) rundo or ?rundo. The skip of ?rundo runs the
+    // end test (element e) on an index at the limit, which ends the loop: it goes on after e.
+    if (InlineOp entry = InlineAt(k + 3); entry == InlineOp::kRunDo || entry == InlineOp::kQuestionRunDo) {
       Cell* limit_cell = LoopCell(static_cast<Cell>(k + 1));
       Cell* index_cell = LoopCell(static_cast<Cell>(k + 2));
-      if (limit_cell && index_cell) {
+      InlineOp test = InlineAt(static_cast<UCell>(v));
+      const FastOp* skip = entry == InlineOp::kQuestionRunDo && (test == InlineOp::kRunLoop || test == InlineOp::kPlusRunLoop)
+                               ? Target(v)
+                               : nullptr;
+      if (limit_cell && index_cell && (entry == InlineOp::kRunDo || (skip && skip->index > k))) {
         op.a.cell = index_cell;
         op.b.cell = limit_cell;
-        Set(op, Op::kDoEntry, 4);
+        op.target = skip;
+        Set(op, entry == InlineOp::kRunDo ? Op::kDoEntry : Op::kQDoEntry, 4);
         return true;
       }
     }
@@ -347,6 +353,23 @@ struct Compiler {
     if (op.code != Op::kDrop || !LiteralAt(k + 1, v) || ops[k + 1].code != Op::kPush) return;
     op.a.value = v;
     Set(op, Op::kDropLit, 2);
+  }
+
+  // A cell pushed and an offset added (a field of a constant's structure, a literal sum):
+  // the sum pushed, and fetched or stored at once when @ or ! follows. Run after every op
+  // is translated.
+  void FoldOffset(FastOp& op) {
+    if (op.code != Op::kCallValue && op.code != Op::kPush) return;
+    const FastOp* add = next[op.index];
+    if (add == nullptr || add->code != Op::kPlusLit) return;
+    op.a.value = Wrap(U(op.a.value) + U(add->a.value));
+    op.code = Op::kCallValue;
+    const FastOp* access = next[add->index];
+    next[op.index] = access;
+    if (access != nullptr && (access->code == Op::kFetch || access->code == Op::kStore)) {
+      op.code = access->code == Op::kFetch ? Op::kFetchValue : Op::kStoreValue;
+      next[op.index] = next[access->index];
+    }
   }
 
   // The op of a built-in word on its own, or kCallBuiltin.
@@ -710,6 +733,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     for (std::uint32_t k = 0; k < n; ++k) compiler.Translate(code->ops[k]);
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
+  for (std::uint32_t k = 0; k < n; ++k) compiler.FoldOffset(code->ops[k]);
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = (in.hooks.method_instances && in.hooks.method_instances(&word)) ||
                 (in.hooks.method_scope && in.hooks.method_scope(&word));

@@ -745,6 +745,24 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       tos = sp[-1];
       NEXT();
     }
+    OP(QDoEntry) {
+      // The end test that a skip runs ends the loop, but for loop's step from the largest
+      // cell, which wraps (the reference engine's).
+      Cell* index_cell = ip->a.cell;
+      Cell* limit_cell = ip->b.cell;
+      bool skip = tos == sp[-2];
+      if (*index_cell != kLoopIdle || *limit_cell != kLoopIdle || (skip && tos == INT32_MAX)) goto handover;
+      sp -= 2;
+      if (skip) {
+        tos = sp[-1];
+        ip = ip->target;
+        DISPATCH();
+      }
+      *index_cell = tos;
+      *limit_cell = sp[0];
+      tos = sp[-1];
+      NEXT();
+    }
     OP(Loop) {
       Cell* index_cell = ip->a.cell;
       Cell* limit_cell = ip->b.cell;

@@ -141,6 +141,7 @@ enum class InlineOp : std::uint8_t {
   kRunLeave,
   kRunOf,
   kRunEndof,
+  kQuestionRunDo,
 };
 
 // Whether the calls of a running word obey the compile state: while compiling, such a
