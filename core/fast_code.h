@@ -137,10 +137,14 @@ struct FastOp {
   std::uint32_t bound = 0;
   FastOpCode code = FastOpCode::kHandover;
   FastCheck check = FastCheck::kNone;
-  // A copy of a callee's op laid out after an InlineEnter op: it keeps the callee's record,
-  // index and last call, and a hand-over at it first makes the call's record and frame.
-  bool inlined = false;
+  // For a copy of a callee's op laid out after an InlineEnter op, the calls it is nested in
+  // (0: the word's own op). It keeps the callee's record, index and last call; a hand-over
+  // at it first makes the records and frames of those calls.
+  std::uint8_t depth = 0;
 };
+
+// The most calls a copy of a callee's op is nested in.
+inline constexpr std::uint8_t kMostInlineDepth = 8;
 
 // A word's threaded code: one op per element and an End op, laid out so that an op's
 // successor is the op after it (ops run with ip + 1); where the successor lies elsewhere

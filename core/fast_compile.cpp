@@ -576,19 +576,22 @@ bool CopiesInline(FastOpCode code) {
   }
 }
 
-// The code of a callee whose call runs as a copy of it: a small word of literals and
-// built-ins with ops of their own, whose code rests on nothing but its own elements (a
-// change to them drops the caller's code too). nullptr: the call stays a call.
+// The code of a callee whose call runs as a copy of it: a small word of literals,
+// built-ins with ops of their own and calls that run as copies themselves, whose code rests
+// on nothing but the elements of the words copied (a change to them drops the caller's
+// code too). nullptr: the call stays a call.
 const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
   constexpr std::size_t kMostOps = 32;
   if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps) return nullptr;
-  for (const Element& e : callee.elements) {
-    bool own = e.kind == ElementKind::kLiteral || e.kind == ElementKind::kStringLiteral ||
-               e.kind == ElementKind::kValueSet || (e.kind == ElementKind::kWordCall && e.word->primitive);
-    if (!own) return nullptr;
-  }
   const FastCode* code = in.CurrentFastCode(callee);
   if (code == nullptr || code->ops.size() > kMostOps) return nullptr;
+  for (std::size_t k = 0; k < callee.elements.size(); ++k) {
+    const Element& e = callee.elements[k];
+    bool own = e.kind == ElementKind::kLiteral || e.kind == ElementKind::kStringLiteral ||
+               e.kind == ElementKind::kValueSet ||
+               (e.kind == ElementKind::kWordCall && (e.word->primitive || code->At(k)->code == Op::kInlineEnter));
+    if (!own) return nullptr;
+  }
   // The ops a call runs (the others, those of elements inside superinstructions, are
   // entries for a start in the middle of the word, which a copy never has).
   const FastOp* const first = code->ops.data();
@@ -599,16 +602,20 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
     pending.pop_back();
     if (seen[static_cast<std::size_t>(op - first)]) continue;
     seen[static_cast<std::size_t>(op - first)] = true;
-    if (op->inlined || (op->code != Op::kEnd && !CopiesInline(op->code))) return nullptr;
+    bool copies = op->code == Op::kEnd || op->code == Op::kInlineEnter || CopiesInline(op->code);
+    if (!copies || op->depth + 1 >= kMostInlineDepth) return nullptr;
     if (GoesOnAfter(op->code) && op->code != Op::kEnd) pending.push_back(op + 1);
     if (op->target != nullptr && !StoresCells(op->code)) pending.push_back(op->target);
   }
-  std::vector<Word*>& users = callee.links.value_users;
-  if (std::find(users.begin(), users.end(), &caller) == users.end()) users.push_back(&caller);
+  for (const FastOp& op : code->ops) {
+    std::vector<Word*>& users = op.record.word->links.value_users;
+    if (std::find(users.begin(), users.end(), &caller) == users.end()) users.push_back(&caller);
+  }
   return code;
 }
 
-// Lays out a copy of the callee's code after the call's op, which becomes an InlineEnter.
+// Lays out a copy of the callee's code after the call's op, which becomes an InlineEnter
+// (the copies of calls in it are InlineEnter ops one level deeper).
 // Targets are positions in laid until the layout ends (retargets); the callee's end goes
 // on after the copy, and keeps its check where it has one.
 void CopyInline(const FastOp& call, const FastCode& callee, std::vector<FastOp>& laid,
@@ -625,7 +632,7 @@ void CopyInline(const FastOp& call, const FastCode& callee, std::vector<FastOp>&
   for (const FastOp& op : from) {
     if (&op == end && drop_end) continue;
     FastOp copy = op;
-    copy.inlined = true;
+    copy.depth = static_cast<std::uint8_t>(op.depth + 1);
     copy.callee_entry = nullptr;
     if (&op == end) {
       copy.code = end_last ? Op::kNop : Op::kJump;

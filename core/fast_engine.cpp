@@ -269,6 +269,24 @@ namespace {
   return op->callee_entry;
 }
 
+// The records and frames of the calls a copy of a callee's op is nested in, outermost first.
+// The call of a copy at depth d is the nearest InlineEnter op before it at depth d - 1:
+// every op between belongs to that call's copy, and so lies deeper.
+[[gnu::noinline]] ReturnRecord* MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame*& fsp) {
+  const FastOp* enters[kMostInlineDepth];
+  const FastOp* at = op;
+  for (int level = op->depth; level > 0; --level) {
+    do --at;
+    while (at->code != FastOpCode::kInlineEnter || at->depth != level - 1);
+    enters[level - 1] = at;
+  }
+  for (int level = 0; level < op->depth; ++level) {
+    *rsp++ = enters[level]->record;
+    *fsp++ = {enters[level]};
+  }
+  return rsp;
+}
+
 #ifdef FORTH_PROOF_CHECKS
 std::uint32_t ProvedDepth(const FastOp& op) {
   return op.bound != UINT32_MAX ? op.bound : op.need_bytes / static_cast<std::uint32_t>(sizeof(Cell));
@@ -553,9 +571,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
 
     OP(InlineEnter)
-      // The callee's code follows: its call would find room for its record (a copy holds
-      // no loop that does not poll, so the call's poll is not needed).
-      if (rsp >= rlast) goto handover;
+      // The callee's code follows: its call would find room for its record above those of
+      // the calls this op is nested in (a copy holds no loop that does not poll, so the
+      // call's poll is not needed).
+      if (rsp + ip->depth >= rlast) goto handover;
       NEXT();
 
     OP(Recurse)
@@ -1200,13 +1219,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // the running word once a call in it has returned (before that, in the word the run
       // started in, it is as it was: a built-in's handler may have run other words). In a
       // callee's copy, the call's record and frame are made first, as the call made them.
-      if (ip->inlined) {
-        const FastOp* enter = ip;
-        do --enter;
-        while (enter->code != FastOpCode::kInlineEnter);
-        *rsp++ = enter->record;
-        *fsp++ = {enter};
-      }
+      if (ip->depth > 0) rsp = MakeInlineFrames(ip, rsp, fsp);
       SYNC();
       FastLastPopped(fbase, fsp, ip);
       if (fsp != fbase || ip->last_call >= 0) current_position = ip->record;

@@ -38,7 +38,7 @@ const char* OpName(Op op) {
 constexpr const char* kPrelude =
     "create buf 32 allot ;create 10 constant ten 3 variable v 0 variable hook-xt "
     "class: Ctr public: [dword] n 4 [dwords] arr "
-    "m: bump n @ 1 + n ! m; m: get n @ m; m: at arr @ m; m: hook hook-xt @ execute m; class; "
+    "m: bump n @ 1 + n ! m; m: get n @ m; m: at arr @ m; m: hook hook-xt @ execute m; m: where n m; class; "
     "Ctr c c drop constant ctr-cd";
 
 // The data stack before the run: `room` free cells are left below the cap (none filled
@@ -137,6 +137,11 @@ const std::vector<Case>& Cases() {
        {{"pp pb @", {Op::kFetchValue}}, {"pp pb !", {Op::kStoreValue}}, {"pp pa", {Op::kCallValue}},
         {"nil pb @", {Op::kFetchValue}}, {"5 3 +", {Op::kCallValue}}},
        {{"7"}, {""}, {"1", 1}}},
+      {"fused_stack_and_compare", ": t OP ;",
+       {{"drop drop", {Op::kDropN}}, {"7 mod", {Op::kModLit}}, {"2dup < if 1 then", {Op::kTwoDupLessBranch}},
+        {"2dup > if 1 then", {Op::kTwoDupGreaterBranch}}, {"2dup = if 1 then", {Op::kTwoDupEqualsBranch}},
+        {"2dup <> if 1 then", {Op::kTwoDupNotEqualsBranch}}},
+       {{"3 4"}, {"4 3"}, {"-7 -7"}, {"5"}, {""}}},
       {"drop_literal", ": t drop 7 ;", {{"", {Op::kDropLit}}}, {{"1 2"}, {"1"}, {""}, {"1", 1}}},
       {"compare_if", ": t OP if 1 else 2 then ;",
        {{"<", {Op::kLessBranch}}, {">", {Op::kGreaterBranch}}, {"=", {Op::kEqualsBranch}},
@@ -192,24 +197,24 @@ const std::vector<Case>& Cases() {
        {{"1"}, {"2"}, {"3"}, {"1 2"}, {""}}},
       {"exit", ": t dup 0< if exit then 1+ ;", {{"", {Op::kJump}}}, {{"-1"}, {"1"}, {""}}},
       // ---- calls
-      {"calls", ": w1 1+ ; : u w1 dup drop ; : t u u ;", {{"", {Op::kCall, Op::kInlineEnter, Op::kOnePlus}}},
+      {"calls", ": w1 1+ ; : u w1 depth drop ; : t u u ;", {{"", {Op::kCall, Op::kInlineEnter, Op::kOnePlus, Op::kEnd}}},
        {{"1"}, {""}}},
       // Calls of small words of built-ins run as copies of their code: faults, missing
       // cells, branches to the end, loops and stores in the copy.
       {"inline",
        ": f @ ; : g 2 + 1+ ; : h dup 1 and if exit then 2 * ; : lp 0 swap 0 do i + loop ; : sv ! ; "
-       ": two dup 0< if drop 0 else 1+ then ; : t OP ;",
+       ": two dup 0< if drop 0 else 1+ then ; : fh f 1+ ; : fg fh two ; : t OP ;",
        {{"f", {Op::kInlineEnter, Op::kFetch}}, {"g g", {Op::kInlineEnter, Op::kPlusLit, Op::kOnePlus}},
         {"h", {Op::kInlineEnter}}, {"lp", {Op::kInlineEnter, Op::kLoop}}, {"v sv v @", {Op::kInlineEnter, Op::kStore}},
-        {"two two", {Op::kInlineEnter}}},
+        {"two two", {Op::kInlineEnter}}, {"fg", {Op::kInlineEnter, Op::kFetch}}},
        {{"buf"}, {"3"}, {"-3"}, {"0"}, {""}, {"1", 1}}},
       {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : t OP ;",
-       {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute}},
+       {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute, Op::kFramePop}},
         {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
       // The executed word faults: its frame and execute's are in the dump.
       {"execute_fault", ": u @ ; ' u constant ux : t OP ;",
-       {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute}}}, {{"buf"}, {"0"}, {""}}},
+       {{"['] u execute", {Op::kExecuteLit, Op::kPending}}, {"ux execute", {Op::kExecute}}}, {{"buf"}, {"0"}, {""}}},
       // Created words with does-parts: one that takes only the data, one that takes more,
       // one whose does-part faults, one that ends in a built-in; and one reached by execute.
       {"does",
@@ -217,14 +222,18 @@ const std::vector<Case>& Cases() {
        ": ptr create 1 cells allot does> @ @ ; ptr nowhere : shown create 1 cells allot does> @ . ; shown seven "
        ": t OP ;",
        {{"3 hc +! hc @", {Op::kCallDoes}}, {"five", {Op::kCallDoes}}, {"nowhere", {Op::kCallDoes}},
-        {"seven 1", {Op::kCallDoes}}, {"['] five execute", {Op::kExecuteLit}}},
+        {"seven 1", {Op::kCallDoes}}},
        {{"1"}, {""}, {"1", 1}}},
+      // A created word entered by execute: its DoesPart op, and the defining word's code.
+      {"does_by_execute", ": adder create 1 cells allot does> drop 5 + ; adder five : t ['] five execute ;",
+       {{"", {Op::kExecuteLit, Op::kDoesPart, Op::kHandover}}}, {{"1"}, {""}}},
       {"recurse", ": t dup if 1- recurse then ;", {{"", {Op::kRecurse}}}, {{"5"}, {"0"}, {""}}},
       {"recurse_multiply", ": t dup 1 > if dup 1- recurse * then ;", {{"", {Op::kRecurse, Op::kStar}}},
        {{"6"}, {"1"}, {""}}},
       // ---- objects
-      {"methods", ": t c -: bump c -: bump c -: get ;",
-       {{"", {Op::kMethodCall, Op::kMethodCallLit, Op::kThisDataFetch, Op::kThisDataStore}}},
+      {"methods", ": t c -: bump c -: bump c -: get c -: where drop ;",
+       {{"", {Op::kMethodCall, Op::kMethodCallLit, Op::kThisDataFetch, Op::kThisDataStore, Op::kThisData,
+              Op::kMethodEnd}}},
        {{""}, {"1"}}},
       // Methods of a class with a base: the scope pushes the instance onto both classes'
       // lists (the base part at offset 0; at 4, where the inherited method hands over).
@@ -442,6 +451,11 @@ void ReachableOps(const Word& word, std::set<const Word*>& words, std::set<Op>& 
     todo.pop_back();
     if (op == nullptr || !seen.insert(op).second) continue;
     found.insert(op->code);
+    // Words entered otherwise than by a call element: an executed literal xt, a created
+    // word, a does-part's defining word.
+    if (op->code == Op::kExecuteLit || op->code == Op::kCallDoes || op->code == Op::kDoesPart) {
+      ReachableOps(*op->a.word, words, found);
+    }
     if (GoesOnAfter(op->code)) todo.push_back(op + 1);
     if (op->code == Op::kHandover && op->index + 1 < code.Elements()) todo.push_back(code.At(op->index + 1));
     todo.push_back(op->target);
@@ -500,6 +514,17 @@ TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
   std::set<Op> ops;
   ReachableOps(*t_fast, words, ops);
   for (Op op : run.ops) EXPECT_TRUE(ops.count(op))  << run.word << "'s fast code has no " << OpName(op) << " op";
+}
+
+// A new op cannot go untested: every op is one a case must find in its fast code.
+TEST(EngineEquivalenceCases, EveryOpHasACase) {
+  std::set<Op> listed;
+  for (const Case& c : Cases()) {
+    for (const Variant& v : c.variants) listed.insert(v.ops.begin(), v.ops.end());
+  }
+  for (int k = 0; k < static_cast<int>(Op::kCount); ++k) {
+    EXPECT_TRUE(listed.count(static_cast<Op>(k))) << "no case of the " << OpName(static_cast<Op>(k)) << " op";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ops, EngineEquivalence, ::testing::ValuesIn(Runs()),
