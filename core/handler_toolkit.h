@@ -33,7 +33,7 @@ template <typename P, Cell (Interpreter::*Pop)(), void (Interpreter::*Push)(Cell
 void Permute(Interpreter& in) {
   std::array<Cell, P::kTaken> x;
   for (std::size_t i = P::kTaken; i-- > 0;) x[i] = (in.*Pop)();
-  for (Cell cell : P::Apply(x)) (in.*Push)(cell);
+  for (std::size_t from : P::kFrom) (in.*Push)(x[from]);
 }
 template <typename P>
 void PermuteData(Interpreter& in) {

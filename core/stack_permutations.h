@@ -17,9 +17,9 @@ template <std::size_t Taken, std::size_t... Left>
 struct Permutation {
   static constexpr std::size_t kTaken = Taken;
   static constexpr std::size_t kLeft = sizeof...(Left);
+  // Cell j left (0 the deepest) is the cell kFrom[j] taken.
+  static constexpr std::array<std::size_t, kLeft> kFrom{Left...};
   static_assert(((Left < Taken) && ...), "a permutation leaves only cells it takes");
-  // The cells left, from the cells taken (x[0] the deepest).
-  static std::array<Cell, kLeft> Apply(const std::array<Cell, kTaken>& x) { return {x[Left]...}; }
 };
 
 namespace permutations {
@@ -39,15 +39,17 @@ using TwoOver  = Permutation<4, 0, 1, 2, 3, 0, 1>;  // ( x1 x2 x3 x4 -- x1 x2 x3
 // clang-format on
 }  // namespace permutations
 
-// Rewrites the top cells of a stack by P. The stack holds at least P::kTaken cells and has
-// room for the cells P adds.
+// Rewrites the top cells of a stack by P, leaving alone those that stay where they are.
+// The stack holds at least P::kTaken cells and has room for the cells P adds.
 template <typename P>
 void PermuteTop(Stack<Cell>& stack) {
+  Cell* cells = stack.TopPointer() - P::kTaken;
   std::array<Cell, P::kTaken> x;
-  for (std::size_t i = 0; i < P::kTaken; ++i) x[i] = stack.At(P::kTaken - 1 - i);
-  Cell* top = stack.TopPointer() - P::kTaken;
-  for (Cell cell : P::Apply(x)) *top++ = cell;
-  stack.SetTopPointer(top);
+  for (std::size_t i = 0; i < P::kTaken; ++i) x[i] = cells[i];
+  for (std::size_t j = 0; j < P::kLeft; ++j) {
+    if (P::kFrom[j] != j) cells[j] = x[P::kFrom[j]];
+  }
+  stack.SetTopPointer(cells + P::kLeft);
 }
 
 }  // namespace forth
