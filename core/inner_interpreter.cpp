@@ -131,10 +131,11 @@ class Interpreter::ElementRun {
   // the start of this run: a built-in's handler (after_handler) or a method has returned.
   void FinishOpenCall(bool after_handler);
 
-  // A call element, by the path its callee takes: one of the four below.
+  // A call element, by the path its callee takes: entered (EnterByCall), recurse run in
+  // place, or a built-in run inline or by its handler.
   bool Call(Word* callee);
-  // Whether a call runs the callee's handler: a built-in, not traced, run rather than
-  // compiled.
+  // Whether a call runs the callee's handler (or its inline case): a built-in, not traced,
+  // run rather than compiled.
   bool RunsHandler(const Word& callee) const;
   // The callee runs in an activation of its own, entered by the call (or the call is
   // compiled, and returns).
