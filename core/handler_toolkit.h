@@ -1,12 +1,14 @@
 // What the word handlers share beyond the Interpreter's own operations: wrapping cell
-// arithmetic, one-cell and two-cell operations on the data stack, stack positions,
-// zeroed blocks.
+// arithmetic, one-cell and two-cell operations on the data stack, the stack permutations
+// on the data and the aux stack, stack positions, zeroed blocks.
 #pragma once
 
+#include <array>
 #include <cstring>
 
 #include "core/cell_arithmetic.h"
 #include "core/interpreter.h"
+#include "core/stack_permutations.h"
 
 namespace forth::words {
 
@@ -22,6 +24,24 @@ void Binary(Interpreter& in, Operation operation) {
   Cell y = in.PopData();
   Cell x = in.PopData();
   in.PushData(operation(x, y));
+}
+
+// A permutation (core/stack_permutations.h) with the handlers' missing-operand rule: the
+// cells it takes are popped top first (a missing one reports the underflow and reads as 0),
+// then the cells it leaves are pushed.
+template <typename P, Cell (Interpreter::*Pop)(), void (Interpreter::*Push)(Cell)>
+void Permute(Interpreter& in) {
+  std::array<Cell, P::kTaken> x;
+  for (std::size_t i = P::kTaken; i-- > 0;) x[i] = (in.*Pop)();
+  for (std::size_t from : P::kFrom) (in.*Push)(x[from]);
+}
+template <typename P>
+void PermuteData(Interpreter& in) {
+  Permute<P, &Interpreter::PopData, &Interpreter::PushData>(in);
+}
+template <typename P>
+void PermuteAux(Interpreter& in) {
+  Permute<P, &Interpreter::PopAux, &Interpreter::PushAux>(in);
 }
 
 // Whether n is a position (0 is the top) of a stack of depth entries; error 17 otherwise.

@@ -8,19 +8,26 @@
 
 #include <climits>
 
+#include "core/cell_access.h"
 #include "core/cell_arithmetic.h"
+#include "core/control_structures.h"
 #include "core/interpreter.h"
+#include "core/stack_permutations.h"
 
 namespace forth {
 
 namespace inline_ops {
 
-// The storage of element index of word when it is a ValueSet (a loop cell), or nullptr.
-inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
-  if (static_cast<UCell>(index) >= word->elements.size()) return nullptr;
-  const Element& e = word->elements[static_cast<std::size_t>(index)];
-  if (e.kind != ElementKind::kValueSet || !memory.Valid(e.value, 4)) return nullptr;
-  return reinterpret_cast<Cell*>(memory.Bytes(e.value, 4));
+// Words that leave more cells than they take need room for them.
+constexpr std::size_t kRoom = kDataStackCap - 2;
+
+// A permutation of the top cells, when the stack holds the cells it takes and has room for
+// those it adds.
+template <typename P>
+bool Permute(Stack<Cell>& s, std::size_t depth) {
+  if (depth < P::kTaken || (P::kLeft > P::kTaken && depth >= kRoom)) return false;
+  PermuteTop<P>(s);
+  return true;
 }
 
 }  // namespace inline_ops
@@ -30,64 +37,22 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
 [[gnu::always_inline]] inline bool RunInline(Interpreter& in, InlineOp op, const Word* caller, UCell& index) {
   using namespace inline_ops;
   Stack<Cell>& s = in.data;
+  Memory& memory = in.memory;
   const std::size_t depth = s.Size();
-  // Words that leave more cells than they take need room for them.
-  constexpr std::size_t kRoom = kDataStackCap - 2;
   switch (op) {
     case InlineOp::kNop:
       return true;
-    case InlineOp::kDup:
-      if (depth < 1 || depth >= kRoom) return false;
-      s.Push(s.Top());
-      return true;
-    case InlineOp::kDrop:
-      if (depth < 1) return false;
-      s.Pop();
-      return true;
-    case InlineOp::kSwap: {
-      if (depth < 2) return false;
-      Cell top = s.At(0);
-      s.At(0) = s.At(1);
-      s.At(1) = top;
-      return true;
-    }
-    case InlineOp::kOver:
-      if (depth < 2 || depth >= kRoom) return false;
-      s.Push(s.At(1));
-      return true;
-    case InlineOp::kRot: {
-      if (depth < 3) return false;
-      Cell x1 = s.At(2);
-      s.At(2) = s.At(1);
-      s.At(1) = s.At(0);
-      s.At(0) = x1;
-      return true;
-    }
-    case InlineOp::kNip: {
-      if (depth < 2) return false;
-      Cell top = s.Pop();
-      s.Top() = top;
-      return true;
-    }
-    case InlineOp::kTuck: {
-      if (depth < 2 || depth >= kRoom) return false;
-      Cell y = s.At(0);
-      Cell x = s.At(1);
-      s.At(1) = y;
-      s.At(0) = x;
-      s.Push(y);
-      return true;
-    }
-    case InlineOp::kTwoDup:
-      if (depth < 2 || depth >= kRoom) return false;
-      s.Push(s.At(1));
-      s.Push(s.At(1));
-      return true;
-    case InlineOp::kTwoDrop:
-      if (depth < 2) return false;
-      s.Pop();
-      s.Pop();
-      return true;
+    // clang-format off
+    case InlineOp::kDup: return Permute<permutations::Dup>(s, depth);
+    case InlineOp::kDrop: return Permute<permutations::Drop>(s, depth);
+    case InlineOp::kSwap: return Permute<permutations::Swap>(s, depth);
+    case InlineOp::kOver: return Permute<permutations::Over>(s, depth);
+    case InlineOp::kRot: return Permute<permutations::Rot>(s, depth);
+    case InlineOp::kNip: return Permute<permutations::Nip>(s, depth);
+    case InlineOp::kTuck: return Permute<permutations::Tuck>(s, depth);
+    case InlineOp::kTwoDup: return Permute<permutations::TwoDup>(s, depth);
+    case InlineOp::kTwoDrop: return Permute<permutations::TwoDrop>(s, depth);
+    // clang-format on
     case InlineOp::kPick: {
       // ( ... n -- ... xn ) n counts from the cell below it.
       if (depth < 2) return false;
@@ -123,43 +88,35 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       FORTH_CELL_UNARY_OPS(FORTH_UNARY)
 #undef FORTH_UNARY
     case InlineOp::kFetch:
-      if (depth < 1 || !in.memory.Valid(s.Top(), 4)) return false;
-      s.Top() = in.memory.FetchCell(s.Top());
+      if (depth < 1 || !memory.ValidCell(s.Top())) return false;
+      s.Top() = ReadCell(memory.Unchecked(s.Top()));
       return true;
     case InlineOp::kCFetch:
-      if (depth < 1 || !in.memory.Valid(s.Top(), 1)) return false;
-      s.Top() = static_cast<std::int8_t>(in.memory.FetchByte(s.Top()));
+      if (depth < 1 || !memory.ValidByte(s.Top())) return false;
+      s.Top() = ReadChar(memory.Unchecked(s.Top()));
       return true;
-    case InlineOp::kStore: {
-      if (depth < 2 || !in.memory.Valid(s.At(0), 4)) return false;
-      Cell address = s.Pop();
-      in.memory.StoreCell(address, s.Pop());
+    case InlineOp::kStore:
+      if (depth < 2 || !memory.ValidCell(s.At(0))) return false;
+      WriteCell(memory.Unchecked(s.At(0)), s.At(1));
+      s.SetTopPointer(s.TopPointer() - 2);
       return true;
-    }
-    case InlineOp::kPlusStore: {
-      if (depth < 2 || !in.memory.Valid(s.At(0), 4)) return false;
-      Cell address = s.Pop();
-      Cell n = s.Pop();
-      in.memory.StoreCell(address, Wrap(U(in.memory.FetchCell(address)) + U(n)));
+    case InlineOp::kPlusStore:
+      if (depth < 2 || !memory.ValidCell(s.At(0))) return false;
+      AddToCell(memory.Unchecked(s.At(0)), s.At(1));
+      s.SetTopPointer(s.TopPointer() - 2);
       return true;
-    }
-    case InlineOp::kCStore: {
-      if (depth < 2 || !in.memory.Valid(s.At(0), 1)) return false;
-      Cell address = s.Pop();
-      in.memory.StoreByte(address, static_cast<std::uint8_t>(s.Pop()));
+    case InlineOp::kCStore:
+      if (depth < 2 || !memory.ValidByte(s.At(0))) return false;
+      WriteChar(memory.Unchecked(s.At(0)), s.At(1));
+      s.SetTopPointer(s.TopPointer() - 2);
       return true;
-    }
     case InlineOp::kRunIf: {
-      // ( flag Y X -- ) a false flag branches to Y when 0 < Y < X, else to X when X > 0.
+      // ( flag Y X -- )
       if (depth < 3) return false;
       Cell x = s.Pop();
       Cell y = s.Pop();
       if (s.Pop() != 0) return true;
-      if (0 < y && y < x) {
-        index = U(y);
-      } else if (x > 0) {
-        index = U(x);
-      }
+      if (Cell target = RunIfTarget(y, x); target >= 0) index = U(target);
       return true;
     }
     case InlineOp::kRunElse:
@@ -173,51 +130,26 @@ inline Cell* LoopCell(Memory& memory, const Word* word, Cell index) {
       return true;
     }
     case InlineOp::kRunI: {
-      if (depth < 1) return false;
-      Cell* cell = LoopCell(in.memory, caller, Wrap(U(s.Top()) - 1));
+      // ( d -- index )
+      Cell* cell = depth < 1 ? nullptr : FindLoopIndex(memory, caller, s.Top());
       if (cell == nullptr) return false;
       s.Top() = *cell;
       return true;
     }
     case InlineOp::kRunLoop: {
-      // ( d -- ) the index steps by one; the body runs again while it stays below the limit.
-      if (depth < 1) return false;
-      Cell d = s.Top();
-      Cell* index_cell = LoopCell(in.memory, caller, Wrap(U(d) - 1));
-      Cell* limit_cell = LoopCell(in.memory, caller, Wrap(U(d) - 2));
-      if (index_cell == nullptr || limit_cell == nullptr) return false;
-      s.Pop();
-      Cell next = Wrap(U(*index_cell) + 1);
-      if (next < *limit_cell) {
-        *index_cell = next;
-        index = U(d);
-      } else {
-        *index_cell = *limit_cell = kLoopIdle;
-      }
+      // ( d -- )
+      HostLoopCells cells = depth < 1 ? HostLoopCells{} : FindLoopCells(memory, caller, s.Top());
+      if (!cells.Found()) return false;
+      Cell d = s.Pop();
+      if (StepLoop(cells)) index = U(d);
       return true;
     }
     case InlineOp::kPlusRunLoop: {
-      // ( n d -- ) the index steps by n; the loop ends when it crosses the limit. An index
-      // at the limit ends the loop without taking n.
-      if (depth < 2) return false;
-      Cell d = s.Top();
-      Cell* index_cell = LoopCell(in.memory, caller, Wrap(U(d) - 1));
-      Cell* limit_cell = LoopCell(in.memory, caller, Wrap(U(d) - 2));
-      if (index_cell == nullptr || limit_cell == nullptr) return false;
-      s.Pop();
-      Cell current = *index_cell;
-      Cell limit = *limit_cell;
-      if (current == limit) {
-        *index_cell = *limit_cell = kLoopIdle;
-        return true;
-      }
-      Cell next = Wrap(U(current) + U(s.Pop()));
-      if (PlusLoopGoesOn(current, limit, next)) {
-        *index_cell = next;
-        index = U(d);
-      } else {
-        *index_cell = *limit_cell = kLoopIdle;
-      }
+      // ( n d -- )
+      HostLoopCells cells = depth < 2 ? HostLoopCells{} : FindLoopCells(memory, caller, s.Top());
+      if (!cells.Found()) return false;
+      Cell d = s.Pop();
+      if (StepPlusLoop(cells, [&s] { return s.Pop(); })) index = U(d);
       return true;
     }
     default:

@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include <exception>
+#include <utility>
 
 #include "core/inline_ops.h"
 #include "core/interpreter.h"
@@ -78,229 +79,358 @@ bool Interpreter::EnterWord(Word* word, Cell start, RunMode mode, bool by_call) 
   return true;
 }
 
+// A run of the element loop: its hot state and the paths its elements take. The state
+// lives in the loop's frame: the running activation (activations never move), its body,
+// and the index of the element being executed. Only the loop reads current_position's
+// index, so it lives here; the position's word is kept current for CurrentWordName. No
+// address of the state leaves the loop, so that it stays in registers.
+//
+// A path returns true when it entered a word: the loop then runs the element at index of
+// the new running activation; else it goes on with the next element.
+class Interpreter::ElementRun {
+ public:
+  ElementRun(Interpreter& interpreter, std::size_t loop_base, const LoopStart& start, OpenCall& open_call)
+      : in(interpreter),
+        base(loop_base),
+        return_depth(start.return_depth == SIZE_MAX ? in.returns.Size() : start.return_depth),
+        call(open_call),
+        index(start.index != UINT32_MAX ? start.index : static_cast<UCell>(in.current_position.index)) {}
+
+  Interpreter& in;
+  // The activations below base and the return records below return_depth are not this
+  // run's: an interrupt unwinds to them.
+  const std::size_t base;
+  const std::size_t return_depth;
+  // The call element whose record is pushed and not yet popped (see OpenCall); the fast
+  // engine sets it too.
+  OpenCall& call;
+  UCell index;
+  Activation* running = nullptr;
+  const Element* body = nullptr;
+  UCell size = 0;
+  // Whether the fast engine, when it is on, leaves this element to the loop: it has just
+  // handed it over, or tracing is on.
+  bool skip_fast = false;
+
+  // The running activation changed: reloads it (with the index from the position, after a
+  // word was entered).
+  void Reload();
+  void ReloadWithIndex();
+  // The trap is raised (trap, its bits): an interrupt ends this run (true); while tracing,
+  // the element is the loop's.
+  bool Trapped(std::uint32_t trap);
+  // Whether an interrupt request stands; the trap's interrupt bit goes when none does.
+  bool InterruptStands();
+  // The running word ends: its exit lines, then a word entered by a call returns into its
+  // caller. True when this run ends with it.
+  bool EndWord();
+  // The fast engine runs from this element when it can; true when it ran (the loop goes on
+  // where it handed back).
+  bool TryFast();
+  // A call whose record is still on the return stack, left open by the fast engine or at
+  // the start of this run: a built-in's handler (after_handler) or a method has returned.
+  void FinishOpenCall(bool after_handler);
+
+  // A call element, by the path its callee takes: entered (EnterByCall), recurse run in
+  // place, or a built-in run inline or by its handler.
+  bool Call(Word* callee);
+  // Whether a call runs the callee's handler (or its inline case): a built-in, not traced,
+  // run rather than compiled.
+  bool RunsHandler(const Word& callee) const;
+  // The callee runs in an activation of its own, entered by the call (or the call is
+  // compiled, and returns).
+  bool EnterByCall(Word* callee, RunMode mode);
+  // `recurse`: the calling word runs again from its first element, as a call nested in
+  // recurse's own; recurse then ends with it.
+  bool RecurseInPlace(Word* recurse);
+  // The common case of a hot built-in (core/inline_ops.h); false when its handler must run.
+  bool RunInlineOp(InlineOp op);
+  // A built-in runs its handler with the same effects as entering it (position, return
+  // record) but without an activation of its own.
+  bool CallBuiltin(Word* callee);
+
+  // A built-in's handler has returned, its call record still on the return stack: a word
+  // it asked for is entered, or its exit line written; then the call returns.
+  bool FinishBuiltin(Word* callee);
+  // The word a built-in asked for runs in an activation of the built-in's own, whose end
+  // ends the call.
+  bool EnterAskedFor(Word* callee);
+  // A handler asked to run a word when it returns: it is entered, obeying the compile state
+  // as a word entered not by a call does; false when compiled.
+  bool EnterPending();
+  // After a call element: the popped record becomes the position and the frame.
+  void ReturnFromCall();
+
+  // A handler element.
+  bool RunPrimitive(Handler handler);
+  // A method call: the object system runs the method's body in a nested run.
+  void CallMethod(Word* method);
+
+  // The word a fault is reported for: the built-in whose handler raised it, else the
+  // running word.
+  const Word* FaultingWord() const;
+  // The faulting element is over: an open call returns, and the word goes on with its next
+  // element.
+  void AfterFault();
+};
+
 void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
   ++loop_depth_;
-  const std::size_t return_depth = start.return_depth == SIZE_MAX ? returns.Size() : start.return_depth;
-  // The call element whose record is pushed and not yet popped (see OpenCall).
   OpenCall call{start.callee != nullptr, start.callee};
-  LoopStart::Kind start_kind = start.kind;
-  // The index of the element being executed. Only the loop reads current_position's
-  // index, so it lives here; the position's word is kept current for CurrentWordName.
-  UCell index = start.index != UINT32_MAX ? start.index : static_cast<UCell>(current_position.index);
-  // Whether the fast engine may take over at this element: not when it has just handed
-  // the element over.
-  bool try_fast = true;
-
+  ElementRun run(*this, base, start, call);
+  // A run that takes over from the fast engine may start inside an element.
+  LoopStart::Kind resume = start.kind;
   for (;;) {
     try {
-      // Hot state in locals: the running activation (activations never move) and its
-      // body. Reloaded whenever the running activation changes.
-      Activation* running = &activations_.Top();
-      const Element* body = running->word->elements.data();
-      UCell size = static_cast<UCell>(running->word->elements.size());
-      const Cell* compile_state = state_cell_;
-      auto reload_running = [&] {
-        running = &activations_.Top();
-        body = running->word->elements.data();
-        size = static_cast<UCell>(running->word->elements.size());
-      };
-      auto reload = [&] {
-        reload_running();
-        index = static_cast<UCell>(current_position.index);
-      };
-      // After a call element: the popped record becomes the position and the frame.
-      auto return_from_call = [&] {
-        ReturnRecord record = PopReturn();
-        current_position = record;
-        running->frame_word = record.word;
-        index = static_cast<UCell>(record.index);
-      };
-      // A handler asked to run a word when it returns: enter it, obeying the compile
-      // state as a word entered not by a call does; false when compiled.
-      auto enter_pending = [this] {
-        Word* word = pending_word_;
-        pending_word_ = nullptr;
-        return EnterWord(word, pending_start_, RunMode::kObeyState, false);
-      };
-      // A built-in's handler has returned, its call record still on the return stack: a
-      // word it asked for is entered (true: the running activation changed), or its exit
-      // line written; then the call returns.
-      auto finish_builtin = [&](Word* callee) {
-        if (pending_word_ || trace_on) [[unlikely]] {
-          if (pending_word_) {
-            activations_.Push({callee, callee, ModeInside(*callee, running->mode), true});
-            call = {};
-            bool entered = enter_pending();
-            reload();
-            // Compiled instead of entered: the built-in's one element is over.
-            if (!entered) ++index;
-            return true;
-          }
-          TraceExited(Traced::kWord, callee->name);
-        }
-        call = {};
-        return_from_call();
-        return false;
-      };
-
-      // A run that takes over from the fast engine may start inside an element.
-      if (start_kind != LoopStart::Kind::kElement) [[unlikely]] {
-        LoopStart::Kind kind = start_kind;
-        start_kind = LoopStart::Kind::kElement;
+      run.Reload();
+      if (resume != LoopStart::Kind::kElement) [[unlikely]] {
+        LoopStart::Kind kind = std::exchange(resume, LoopStart::Kind::kElement);
         if (kind == LoopStart::Kind::kFault) std::rethrow_exception(start.fault);
-        if (kind == LoopStart::Kind::kAfterHandler) {
-          if (!finish_builtin(call.builtin)) ++index;
-        } else {
-          return_from_call();
-          ++index;
-        }
+        run.FinishOpenCall(kind == LoopStart::Kind::kAfterHandler);
       }
-
       for (;;) {
-        if (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt) [[unlikely]] {
-          current_position.index = static_cast<Cell>(index);
-          StopForInterrupt(base, return_depth);
+        if (std::uint32_t trap = trap_.Bits(); trap != 0 && run.Trapped(trap)) [[unlikely]] {
           return;
         }
-        if (index >= size) [[unlikely]] {
-          // The word ends; a word entered by a call returns into its caller.
-          if (trace_on && running->traced) TraceExited(Traced::kWord, running->word->name);
-          if (trace_on && running->ends_call) TraceExited(Traced::kWord, running->ends_call->name);
-          bool by_call = running->by_call;
-          activations_.Pop();
-          if (!by_call && activations_.Size() == base) {
-            current_position.index = static_cast<Cell>(index);
-            --loop_depth_;
-            return;
-          }
-          current_position.index = static_cast<Cell>(index);
-          reload();
-          if (by_call) return_from_call();
-          ++index;
-          try_fast = true;
+        if (run.index >= run.size) [[unlikely]] {
+          if (run.EndWord()) return;
           continue;
         }
-        if (try_fast && fast_engine && !trace_on && *compile_state == 0 && running->frame_word == running->word) {
-          FastExit exit = RunFast(index, call);
-          if (exit != FastExit::kDeclined) {
-            reload_running();
-            if (exit == FastExit::kAfterHandler) {
-              if (!finish_builtin(call.builtin)) ++index;
-            } else if (exit == FastExit::kAfterMethod) {
-              return_from_call();
-              ++index;
-            } else {
-              try_fast = false;
-            }
-            continue;
-          }
-        }
-        try_fast = true;
-        const Element element = body[index];
+        if (fast_engine && run.TryFast()) continue;
+        const Element element = run.body[run.index];
         switch (element.kind) {
-          case ElementKind::kWordCall: {
-            Word* callee = element.word;
-            bool direct = callee->primitive && !trace_on &&
-                          (!*compile_state || running->mode == RunMode::kRunWhileCompiling || callee->Immediate());
-            if (direct && callee->op == InlineOp::kRecurse && running->frame_word) {
-              // recurse: the calling word runs again from its first element, as a call
-              // nested in recurse's own; recurse then ends with it.
-              returns.Push({running->frame_word, static_cast<Cell>(index)});
-              call = {true, nullptr};
-              bool entered = EnterWord(running->frame_word, 0, RunMode::kObeyState, true);
-              call = {};
-              if (entered) {
-                activations_.Top().ends_call = callee;
-                reload();
-                continue;
-              }
-              return_from_call();
-              break;
-            }
-            if (direct && callee->op != InlineOp::kNone) {
-              // The call's effects on the return stack: its record, pushed and popped
-              // again, is last_popped and current_position; a branch rewrote its index.
-              UCell next = index;
-              if (RunInline(*this, callee->op, running->frame_word, next)) {
-                last_popped = current_position = {running->frame_word, static_cast<Cell>(next)};
-                index = next;
-                break;
-              }
-            }
-            returns.Push({running->frame_word, static_cast<Cell>(index)});
-            if (direct) {
-              // A built-in word runs its handler with the same effects as entering it
-              // (position, return record) but without an activation of its own.
-              current_position = {callee, 0};
-              call = {true, callee};
-              {
-                HandlerNesting nesting(handler_depth_);
-                callee->primitive(*this);
-              }
-              if (finish_builtin(callee)) continue;
-              break;
-            }
-            call = {true, nullptr};
-            bool entered = EnterWord(callee, 0, running->mode, true);
-            call = {};
-            if (entered) {
-              reload();
-              continue;
-            }
-            return_from_call();
+          case ElementKind::kWordCall:
+            if (run.Call(element.word)) continue;
             break;
-          }
           case ElementKind::kLiteral:
           case ElementKind::kStringLiteral:
           case ElementKind::kValueSet:
             data.Push(element.value);
             break;
           case ElementKind::kPrimitive:
-            // Host code in the handler may run other words; the loop then goes on from
-            // the position they leave, as current_position is shared.
-            current_position.index = static_cast<Cell>(index);
-            {
-              HandlerNesting nesting(handler_depth_);
-              element.handler(*this);
-            }
-            if (pending_word_ && enter_pending()) {
-              reload();
-              continue;
-            }
-            index = static_cast<UCell>(current_position.index);
+            if (run.RunPrimitive(element.handler)) continue;
             break;
           case ElementKind::kMethodCall:
-            returns.Push({running->frame_word, static_cast<Cell>(index)});
-            call = {true, nullptr};
-            if (hooks.execute_method) hooks.execute_method(*this, element.word, running->mode);
-            call = {};
-            return_from_call();
+            run.CallMethod(element.word);
             break;
           case ElementKind::kClassDataRef:
             if (hooks.resolve_class_data) hooks.resolve_class_data(*this, element.data);
             break;
+          default:
+            __builtin_unreachable();  // every element has one of the kinds above
         }
-        ++index;
+        ++run.index;
       }
     } catch (const std::exception& fault) {
-      ReportFault(fault.what(), (call.builtin ? call.builtin : activations_.Top().word)->name);
+      ReportFault(fault.what(), run.FaultingWord()->name);
     } catch (...) {
-      ReportFault("An unknown exception was raised", (call.builtin ? call.builtin : activations_.Top().word)->name);
+      ReportFault("An unknown exception was raised", run.FaultingWord()->name);
     }
-    // The faulting element is over; the word goes on with its next element.
-    pending_word_ = nullptr;
-    if (call.open) {
-      if (call.builtin && trace_on) TraceExited(Traced::kWord, call.builtin->name);
-      call = {};
-      ReturnRecord record = PopReturn();
-      current_position = record;
-      activations_.Top().frame_word = record.word;
-      index = static_cast<UCell>(record.index);
-    }
-    ++index;
-    current_position.index = static_cast<Cell>(index);
+    run.AfterFault();
   }
 }
+
+// The paths are inlined into the loop, whose frame keeps their state.
+#define FORTH_PATH [[gnu::always_inline]] inline
+
+FORTH_PATH void Interpreter::ElementRun::Reload() {
+  running = &in.activations_.Top();
+  body = running->word->elements.data();
+  size = static_cast<UCell>(running->word->elements.size());
+}
+
+FORTH_PATH void Interpreter::ElementRun::ReloadWithIndex() {
+  Reload();
+  index = static_cast<UCell>(in.current_position.index);
+}
+
+FORTH_PATH bool Interpreter::ElementRun::Trapped(std::uint32_t trap) {
+  if ((trap & Trap::kInterrupt) != 0 && InterruptStands()) {
+    in.current_position.index = static_cast<Cell>(index);
+    in.StopForInterrupt(base, return_depth);
+    return true;
+  }
+  if (in.trace_on) skip_fast = true;
+  return false;
+}
+
+// A request made meanwhile raises the bit again (core/trap.h).
+FORTH_PATH bool Interpreter::ElementRun::InterruptStands() {
+  if (in.interrupt_.load() != kNoInterrupt) return true;
+  in.trap_.Lower(Trap::kInterrupt);
+  if (in.interrupt_.load() == kNoInterrupt) return false;
+  in.trap_.Raise(Trap::kInterrupt);
+  return true;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::EndWord() {
+  if (in.trace_on && running->traced) in.TraceExited(Traced::kWord, running->word->name);
+  if (in.trace_on && running->ends_call) in.TraceExited(Traced::kWord, running->ends_call->name);
+  bool by_call = running->by_call;
+  in.activations_.Pop();
+  in.current_position.index = static_cast<Cell>(index);
+  if (!by_call && in.activations_.Size() == base) {
+    --in.loop_depth_;
+    return true;
+  }
+  Reload();
+  if (by_call) ReturnFromCall();
+  ++index;
+  skip_fast = false;
+  return false;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::TryFast() {
+  if (std::exchange(skip_fast, false) || *in.state_cell_ != 0 || running->frame_word != running->word) return false;
+  // The engine sets the index it hands back at through a reference: it gets a copy.
+  UCell at = index;
+  FastExit exit;
+  try {
+    exit = in.RunFast(at, call);
+  } catch (...) {
+    index = at;
+    throw;
+  }
+  index = at;
+  if (exit == FastExit::kDeclined) return false;
+  Reload();
+  if (exit == FastExit::kElement) {
+    skip_fast = true;
+  } else {
+    FinishOpenCall(exit == FastExit::kAfterHandler);
+  }
+  return true;
+}
+
+FORTH_PATH void Interpreter::ElementRun::FinishOpenCall(bool after_handler) {
+  if (after_handler && FinishBuiltin(call.builtin)) return;
+  if (!after_handler) ReturnFromCall();
+  ++index;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::Call(Word* callee) {
+  if (!RunsHandler(*callee)) return EnterByCall(callee, running->mode);
+  if (callee->op == InlineOp::kRecurse && running->frame_word) return RecurseInPlace(callee);
+  if (callee->op != InlineOp::kNone && RunInlineOp(callee->op)) return false;
+  return CallBuiltin(callee);
+}
+
+FORTH_PATH bool Interpreter::ElementRun::RunsHandler(const Word& callee) const {
+  return callee.primitive && !in.trace_on &&
+         (!*in.state_cell_ || running->mode == RunMode::kRunWhileCompiling || callee.Immediate());
+}
+
+FORTH_PATH bool Interpreter::ElementRun::EnterByCall(Word* callee, RunMode mode) {
+  in.returns.Push({running->frame_word, static_cast<Cell>(index)});
+  call = {true, nullptr};
+  bool entered = in.EnterWord(callee, 0, mode, true);
+  call = {};
+  if (!entered) {
+    ReturnFromCall();
+    return false;
+  }
+  ReloadWithIndex();
+  return true;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::RecurseInPlace(Word* recurse) {
+  if (!EnterByCall(running->frame_word, RunMode::kObeyState)) return false;
+  running->ends_call = recurse;
+  return true;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::RunInlineOp(InlineOp op) {
+  if (!RunInline(in, op, running->frame_word, index)) return false;
+  // The call's effects on the return stack: its record, pushed and popped again, is
+  // last_popped and current_position; a branch rewrote its index.
+  in.last_popped = in.current_position = {running->frame_word, static_cast<Cell>(index)};
+  return true;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::CallBuiltin(Word* callee) {
+  in.returns.Push({running->frame_word, static_cast<Cell>(index)});
+  in.current_position = {callee, 0};
+  call = {true, callee};
+  {
+    HandlerNesting nesting(in.handler_depth_);
+    callee->primitive(in);
+  }
+  return FinishBuiltin(callee);
+}
+
+FORTH_PATH bool Interpreter::ElementRun::FinishBuiltin(Word* callee) {
+  if (in.pending_word_ || in.trace_on) [[unlikely]] {
+    if (in.pending_word_) return EnterAskedFor(callee);
+    in.TraceExited(Traced::kWord, callee->name);
+  }
+  call = {};
+  ReturnFromCall();
+  return false;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::EnterAskedFor(Word* callee) {
+  in.activations_.Push({callee, callee, ModeInside(*callee, running->mode), true});
+  call = {};
+  bool entered = EnterPending();
+  ReloadWithIndex();
+  // Compiled instead of entered: the built-in's one element is over.
+  if (!entered) ++index;
+  return true;
+}
+
+FORTH_PATH bool Interpreter::ElementRun::EnterPending() {
+  Word* word = std::exchange(in.pending_word_, nullptr);
+  return in.EnterWord(word, in.pending_start_, RunMode::kObeyState, false);
+}
+
+FORTH_PATH void Interpreter::ElementRun::ReturnFromCall() {
+  ReturnRecord record = in.PopReturn();
+  in.current_position = record;
+  running->frame_word = record.word;
+  index = static_cast<UCell>(record.index);
+}
+
+// Host code in the handler may run other words; the loop then goes on from the position
+// they leave, as current_position is shared.
+FORTH_PATH bool Interpreter::ElementRun::RunPrimitive(Handler handler) {
+  in.current_position.index = static_cast<Cell>(index);
+  {
+    HandlerNesting nesting(in.handler_depth_);
+    handler(in);
+  }
+  if (in.pending_word_ && EnterPending()) {
+    ReloadWithIndex();
+    return true;
+  }
+  index = static_cast<UCell>(in.current_position.index);
+  return false;
+}
+
+FORTH_PATH void Interpreter::ElementRun::CallMethod(Word* method) {
+  in.returns.Push({running->frame_word, static_cast<Cell>(index)});
+  call = {true, nullptr};
+  if (in.hooks.execute_method) in.hooks.execute_method(in, method, running->mode);
+  call = {};
+  ReturnFromCall();
+}
+
+FORTH_PATH const Word* Interpreter::ElementRun::FaultingWord() const {
+  return call.builtin ? call.builtin : in.activations_.Top().word;
+}
+
+FORTH_PATH void Interpreter::ElementRun::AfterFault() {
+  in.pending_word_ = nullptr;
+  if (call.open) {
+    if (call.builtin && in.trace_on) in.TraceExited(Traced::kWord, call.builtin->name);
+    call = {};
+    Reload();
+    ReturnFromCall();
+  }
+  ++index;
+  in.current_position.index = static_cast<Cell>(index);
+}
+
+#undef FORTH_PATH
 
 // An interrupt ends this loop's run. Only the first loop to see the request reports it;
 // the error flag is set again in every loop, so outer-interpreter loops that a handler

@@ -28,6 +28,7 @@
 #include "core/run_time_words.h"
 #include "core/stacks.h"
 #include "core/tracer.h"
+#include "core/trap.h"
 #include "core/word.h"
 
 namespace forth {
@@ -303,7 +304,7 @@ class Interpreter {
   // ---- Trace (the tracer, core/tracer.cpp). Each line ends with a stack tail; nothing
   // is written before a host is attached. The entry and exit lines are written whether
   // tracing is on or not: their callers test trace_on.
-  bool trace_on = false;
+  TraceSwitch trace_on{trap_};
   // ` Entered word "name" ` (a method likewise), ` Resolve Class data name`; the full tail.
   void TraceEntered(Traced what, std::string_view name);
   // ` ---Exited word "name" ` (a method likewise), ` ---Exited Resolve class Data name`;
@@ -325,6 +326,7 @@ class Interpreter {
   void RequestInterrupt() {
     int idle = kNoInterrupt;
     interrupt_.compare_exchange_strong(idle, kInterruptRequested);
+    trap_.Raise(Trap::kInterrupt);
   }
   // Ends the current request, reported or not; true when there was one.
   bool ClearInterrupt() { return interrupt_.exchange(kNoInterrupt) != kNoInterrupt; }
@@ -383,6 +385,8 @@ class Interpreter {
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, RunMode mode, bool by_call);
   void ElementLoop(std::size_t base, const LoopStart& start = LoopStart{});
+  // The element loop's hot state and the paths its elements take (core/inner_interpreter.cpp).
+  class ElementRun;
   // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
   // element index and returns when it hands over: kDeclined when it could not start
   // (nothing changed), kElement when the reference engine must run element index of the
@@ -470,6 +474,8 @@ class Interpreter {
   static constexpr int kInterruptReported = 2;
   static_assert(std::atomic<int>::is_always_lock_free, "the interrupt request is set from a signal handler");
   std::atomic<int> interrupt_{kNoInterrupt};
+  // Raised while tracing is on or a request may stand (core/trap.h).
+  Trap trap_;
 
   std::unique_ptr<Word> compiling_word_;
   Host* host_ = nullptr;

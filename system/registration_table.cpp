@@ -456,6 +456,7 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {RunLeave, InlineOp::kRunLeave},
     {RunOf, InlineOp::kRunOf},
     {RunEndof, InlineOp::kRunEndof},
+    {QuestionRunDo, InlineOp::kQuestionRunDo},
 };
 
 InlineOp InlineOpOfBuiltIn(Handler handler) {

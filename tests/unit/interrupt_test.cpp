@@ -94,5 +94,36 @@ TEST_F(InterruptTest, NestedRunsAllUnwindAndReportOnce) {
   EXPECT_EQ(in.RDepth(), 1);
 }
 
+// A handler that asks for the interrupt and returns.
+void AskForInterrupt(Interpreter& in) { in.RequestInterrupt(); }
+
+// A request made while a word runs stops it before its next element, on either engine and
+// whether tracing is on or not; once the request is cleared, lines run as before.
+TEST_F(InterruptTest, ARequestStopsTheNextElementTracedOrNot) {
+  in.Register(AskForInterrupt, "ask", false);
+  in.InterpretText(": t ask 7 ;", "STDIN");
+  ASSERT_FALSE(in.ErrorFlag());
+  for (bool fast : {false, true}) {
+    for (bool traced : {false, true}) {
+      SCOPED_TRACE(std::string(fast ? "fast engine" : "reference engine") + (traced ? ", traced" : ""));
+      in.fast_engine = fast;
+      in.trace_on = traced;
+      host.ClearConsole();
+      in.InterpretText("1 t 9", "STDIN");
+      EXPECT_EQ(Reports(), 1);
+      EXPECT_EQ(Stack(), (std::vector<Cell>{1}));  // neither 7 nor 9 came
+      EXPECT_TRUE(in.ClearInterrupt());
+      in.InterpretText("2 + t", "STDIN");
+      EXPECT_EQ(Reports(), 2);
+      EXPECT_TRUE(in.ClearInterrupt());
+      in.InterpretText("drop 2 3 +", "STDIN");
+      EXPECT_FALSE(in.ErrorFlag());
+      EXPECT_EQ(Stack(), (std::vector<Cell>{5}));
+      in.trace_on = false;
+      in.InterpretText("drop", "STDIN");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace forth

@@ -6,6 +6,7 @@
 // record; they never jump themselves.
 #include "words/compiler/control.h"
 
+#include "core/control_structures.h"
 #include "core/handler_toolkit.h"
 
 namespace forth::words {
@@ -16,11 +17,7 @@ void RunIf(Interpreter& in) {
   Cell y = in.PopData();
   Cell flag = in.PopData();
   if (flag != 0) return;
-  if (0 < y && y < x) {
-    in.JumpTo(y);
-  } else if (x > 0) {
-    in.JumpTo(x);
-  }
+  if (Cell target = RunIfTarget(y, x); target >= 0) in.JumpTo(target);
 }
 
 // ( -- ) compiles Literal(Y) Literal(X) runif, both placeholders -1; pushes the pairs

@@ -6,74 +6,25 @@
 
 namespace forth::words {
 
-// ( x -- )
-void Drop(Interpreter& in) { in.PopData(); }
-
-// ( x -- x x )
-void Dup(Interpreter& in) {
-  Cell x = in.PopData();
-  in.PushData(x);
-  in.PushData(x);
-}
-
-// ( x1 x2 -- x2 x1 )
-void Swap(Interpreter& in) {
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x2);
-  in.PushData(x1);
-}
-
-// ( x1 x2 -- x1 x2 x1 )
-void Over(Interpreter& in) {
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x1);
-  in.PushData(x2);
-  in.PushData(x1);
-}
-
-// ( x1 x2 x3 -- x2 x3 x1 )
-void Rot(Interpreter& in) {
-  Cell x3 = in.PopData();
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x2);
-  in.PushData(x3);
-  in.PushData(x1);
-}
-
-// ( x1 x2 x3 -- x3 x1 x2 )
-void MinusRot(Interpreter& in) {
-  Cell x3 = in.PopData();
-  Cell x2 = in.PopData();
-  Cell x1 = in.PopData();
-  in.PushData(x3);
-  in.PushData(x1);
-  in.PushData(x2);
-}
+// The permutations, as core/stack_permutations.h writes them.
+void Drop(Interpreter& in) { PermuteData<permutations::Drop>(in); }
+void Dup(Interpreter& in) { PermuteData<permutations::Dup>(in); }
+void Swap(Interpreter& in) { PermuteData<permutations::Swap>(in); }
+void Over(Interpreter& in) { PermuteData<permutations::Over>(in); }
+void Rot(Interpreter& in) { PermuteData<permutations::Rot>(in); }
+void MinusRot(Interpreter& in) { PermuteData<permutations::MinusRot>(in); }
+void Nip(Interpreter& in) { PermuteData<permutations::Nip>(in); }
+void Tuck(Interpreter& in) { PermuteData<permutations::Tuck>(in); }
+void TwoDup(Interpreter& in) { PermuteData<permutations::TwoDup>(in); }
+void TwoDrop(Interpreter& in) { PermuteData<permutations::TwoDrop>(in); }
+void TwoSwap(Interpreter& in) { PermuteData<permutations::TwoSwap>(in); }
+void TwoOver(Interpreter& in) { PermuteData<permutations::TwoOver>(in); }
 
 // ( x -- x x ) or ( 0 -- 0 )
 void QuestionDup(Interpreter& in) {
   Cell x = in.PopData();
   in.PushData(x);
   if (x != 0) in.PushData(x);
-}
-
-// ( x y -- y )
-void Nip(Interpreter& in) {
-  Cell y = in.PopData();
-  in.PopData();
-  in.PushData(y);
-}
-
-// ( x y -- y x y )
-void Tuck(Interpreter& in) {
-  Cell y = in.PopData();
-  Cell x = in.PopData();
-  in.PushData(y);
-  in.PushData(x);
-  in.PushData(y);
 }
 
 // ( ... n -- ... xn )
@@ -89,48 +40,6 @@ void Roll(Interpreter& in) {
   Cell x = in.data.At(static_cast<std::size_t>(n));
   in.data.Erase(static_cast<std::size_t>(n));
   in.PushData(x);
-}
-
-// ( x y -- x y x y )
-void TwoDup(Interpreter& in) {
-  Cell y = in.PopData();
-  Cell x = in.PopData();
-  in.PushData(x);
-  in.PushData(y);
-  in.PushData(x);
-  in.PushData(y);
-}
-
-// ( x y -- )
-void TwoDrop(Interpreter& in) {
-  in.PopData();
-  in.PopData();
-}
-
-// ( a b c d -- c d a b )
-void TwoSwap(Interpreter& in) {
-  Cell d = in.PopData();
-  Cell c = in.PopData();
-  Cell b = in.PopData();
-  Cell a = in.PopData();
-  in.PushData(c);
-  in.PushData(d);
-  in.PushData(a);
-  in.PushData(b);
-}
-
-// ( a b c d -- a b c d a b )
-void TwoOver(Interpreter& in) {
-  Cell d = in.PopData();
-  Cell c = in.PopData();
-  Cell b = in.PopData();
-  Cell a = in.PopData();
-  in.PushData(a);
-  in.PushData(b);
-  in.PushData(c);
-  in.PushData(d);
-  in.PushData(a);
-  in.PushData(b);
 }
 
 // ( -- n ) the number of cells before this push.

@@ -1,38 +1,30 @@
 // Counted loops. A loop keeps its limit and index not on the return stack but in two
 // ValueSet elements of the word's own body, the loop cells; kLoopIdle in both means idle.
 // The run-time words find the cells from the index d of the loop's entry call, which
-// their Literal operand carries:
-//
-//   d-3 Literal(e)        the end test's index, patched by `loop` / `+loop`
-//   d-2 ValueSet          limit cell
-//   d-1 ValueSet          index cell
-//   d   rundo / ?rundo    entry
-//   ... body
-//   e-1 Literal(d)
-//   e   runloop / +runloop
-//
+// their Literal operand carries (the layout and the steps are core/control_structures.h).
 // Since the cells belong to the body, a loop is not re-entrant, and a word left by
 // `exit` without `unloop` finds its loop still running the next time.
 #include "words/compiler/loops.h"
 
+#include "core/control_structures.h"
 #include "core/handler_toolkit.h"
 
 namespace forth::words {
 
 namespace {
 
-// The loop cells seen from a run-time word: elements of its caller's body.
+// The loop cells seen from a run-time word: operands of elements of its caller's body.
 struct LoopCells {
   Interpreter& in;
   Word* word;
   Cell d;
 
   LoopCells(Interpreter& interpreter, Cell entry) : in(interpreter), word(in.PeekReturn(0).word), d(entry) {}
-  Cell Limit() const { return in.OperandAt(word, WrapAdd(d, -2)); }
-  Cell Index() const { return in.OperandAt(word, WrapAdd(d, -1)); }
-  Cell End() const { return in.OperandAt(word, WrapAdd(d, -3)); }
-  void SetIndex(Cell value) { in.StoreOperandAt(word, WrapAdd(d, -1), value); }
-  void SetLimit(Cell value) { in.StoreOperandAt(word, WrapAdd(d, -2), value); }
+  Cell Limit() const { return in.OperandAt(word, LoopLimitAt(d)); }
+  Cell Index() const { return in.OperandAt(word, LoopIndexAt(d)); }
+  Cell End() const { return in.OperandAt(word, LoopEndAt(d)); }
+  void SetIndex(Cell value) { in.StoreOperandAt(word, LoopIndexAt(d), value); }
+  void SetLimit(Cell value) { in.StoreOperandAt(word, LoopLimitAt(d), value); }
   void MakeIdle() {
     SetLimit(kLoopIdle);
     SetIndex(kLoopIdle);
@@ -75,7 +67,7 @@ void CompileEnd(Interpreter& in, Word* run_time_word) {
   }
   in.CompileLiteral(d);
   Cell e = in.CompileRunTime(run_time_word);
-  in.Patch(WrapAdd(d, -3), e);
+  in.Patch(LoopEndAt(d), e);
 }
 
 // The entry index of the n-th enclosing `do` or `?do`, or -1.
@@ -115,7 +107,7 @@ void Do(Interpreter& in) {
 // skipped: the end test right before e finds the index at the limit.
 void QuestionRunDo(Interpreter& in) {
   Cell end = 0;
-  if (EnterLoop(in, end)) in.JumpTo(WrapAdd(end, -2));
+  if (EnterLoop(in, end)) in.JumpTo(LoopExitAfter(end));
 }
 
 // ( -- )
@@ -130,13 +122,7 @@ void QuestionDo(Interpreter& in) {
 // ( d -- ) adds 1 to the index and runs the body again while it is below the limit.
 void RunLoop(Interpreter& in) {
   LoopCells loop(in, in.PopData());
-  Cell next = WrapAdd(loop.Index(), 1);
-  if (next < loop.Limit()) {
-    loop.SetIndex(next);
-    in.JumpTo(loop.d);
-  } else {
-    loop.MakeIdle();
-  }
+  if (StepLoop(loop)) in.JumpTo(loop.d);
 }
 
 // ( -- )
@@ -153,20 +139,7 @@ void Loop(Interpreter& in) {
 // loop without taking n.
 void PlusRunLoop(Interpreter& in) {
   LoopCells loop(in, in.PopData());
-  Cell index = loop.Index();
-  Cell limit = loop.Limit();
-  if (index == limit) {
-    loop.MakeIdle();
-    return;
-  }
-  Cell next = WrapAdd(index, in.PopData());
-  bool goes_on = PlusLoopGoesOn(index, limit, next);
-  if (goes_on) {
-    loop.SetIndex(next);
-    in.JumpTo(loop.d);
-  } else {
-    loop.MakeIdle();
-  }
+  if (StepPlusLoop(loop, [&in] { return in.PopData(); })) in.JumpTo(loop.d);
 }
 
 // ( -- )
@@ -208,7 +181,7 @@ void RunLeave(Interpreter& in) {
   LoopCells loop(in, in.PopData());
   Cell end = loop.End();
   loop.SetIndex(loop.Limit());
-  in.JumpTo(WrapAdd(end, -2));
+  in.JumpTo(LoopExitAfter(end));
 }
 
 // ( -- )

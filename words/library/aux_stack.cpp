@@ -13,45 +13,17 @@ void AuxFrom(Interpreter& in) { in.PushData(in.PopAux()); }
 // ( x -- ) A:( -- x )
 void ToAux(Interpreter& in) { in.PushAux(in.PopData()); }
 
-// A:( x y -- y x )
-void AuxSwap(Interpreter& in) {
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(y);
-  in.PushAux(x);
-}
-
-// A:( x y -- x y x )
-void AuxOver(Interpreter& in) {
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(x);
-  in.PushAux(y);
-  in.PushAux(x);
-}
-
-// A:( x -- ) also `structure;`, which closes the open structure.
-void AuxDrop(Interpreter& in) { in.PopAux(); }
-
-// A:( x y z -- y z x )
-void AuxRot(Interpreter& in) {
-  Cell z = in.PopAux();
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(y);
-  in.PushAux(z);
-  in.PushAux(x);
-}
-
-// A:( x y z -- z x y )
-void MinusAuxRot(Interpreter& in) {
-  Cell z = in.PopAux();
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(z);
-  in.PushAux(x);
-  in.PushAux(y);
-}
+// The permutations of the data-stack words with the same names (core/stack_permutations.h).
+void AuxSwap(Interpreter& in) { PermuteAux<permutations::Swap>(in); }
+void AuxOver(Interpreter& in) { PermuteAux<permutations::Over>(in); }
+// Also `structure;`, which closes the open structure.
+void AuxDrop(Interpreter& in) { PermuteAux<permutations::Drop>(in); }
+void AuxRot(Interpreter& in) { PermuteAux<permutations::Rot>(in); }
+void MinusAuxRot(Interpreter& in) { PermuteAux<permutations::MinusRot>(in); }
+void AuxNip(Interpreter& in) { PermuteAux<permutations::Nip>(in); }
+void AuxTuck(Interpreter& in) { PermuteAux<permutations::Tuck>(in); }
+void AuxTwoDup(Interpreter& in) { PermuteAux<permutations::TwoDup>(in); }
+void AuxTwoDrop(Interpreter& in) { PermuteAux<permutations::TwoDrop>(in); }
 
 // ( -- x ) A:( x -- x )
 void AuxFetch(Interpreter& in) {
@@ -60,26 +32,10 @@ void AuxFetch(Interpreter& in) {
   in.PushData(x);
 }
 
-// A:( x y -- y )
-void AuxNip(Interpreter& in) {
-  Cell y = in.PopAux();
-  in.PopAux();
-  in.PushAux(y);
-}
-
 // ( n -- ) A:( ... -- ... xn )
 void AuxPick(Interpreter& in) {
   Cell n = in.PopData();
   in.PushAux(ValidPosition(in, n, in.aux.Size()) ? in.aux.At(static_cast<std::size_t>(n)) : 0);
-}
-
-// A:( x y -- y x y )
-void AuxTuck(Interpreter& in) {
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(y);
-  in.PushAux(x);
-  in.PushAux(y);
 }
 
 // ( n -- ) the aux cell at position n moves to the top.
@@ -89,22 +45,6 @@ void AuxRoll(Interpreter& in) {
   Cell x = in.aux.At(static_cast<std::size_t>(n));
   in.aux.Erase(static_cast<std::size_t>(n));
   in.PushAux(x);
-}
-
-// A:( x y -- x y x y )
-void AuxTwoDup(Interpreter& in) {
-  Cell y = in.PopAux();
-  Cell x = in.PopAux();
-  in.PushAux(x);
-  in.PushAux(y);
-  in.PushAux(x);
-  in.PushAux(y);
-}
-
-// A:( x y -- )
-void AuxTwoDrop(Interpreter& in) {
-  in.PopAux();
-  in.PopAux();
 }
 
 }  // namespace forth::words

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/cell_access.h"
 #include "core/handler_toolkit.h"
 #include "core/interpreter.h"
 
@@ -13,7 +14,7 @@ namespace forth::words {
 // ( addr -- x )
 void Fetch(Interpreter& in) {
   Cell address;
-  in.PushData(in.PopOperand(address) ? in.memory.FetchCell(address) : 0);
+  in.PushData(in.PopOperand(address) ? ReadCell(in.memory.Bytes(address, 4)) : 0);
 }
 
 // ( x addr -- )
@@ -21,7 +22,7 @@ void Store(Interpreter& in) {
   Cell address;
   bool present = in.PopOperand(address);
   Cell x = in.PopData();
-  if (present) in.memory.StoreCell(address, x);
+  if (present) WriteCell(in.memory.Bytes(address, 4), x);
 }
 
 // ( c addr -- )
@@ -29,29 +30,27 @@ void CStore(Interpreter& in) {
   Cell address;
   bool present = in.PopOperand(address);
   Cell c = in.PopData();
-  if (present) in.memory.StoreByte(address, static_cast<std::uint8_t>(c));
+  if (present) WriteChar(in.memory.Bytes(address, 1), c);
 }
 
 // ( addr -- c ) sign-extended.
 void CFetch(Interpreter& in) {
   Cell address;
-  in.PushData(in.PopOperand(address) ? static_cast<std::int8_t>(in.memory.FetchByte(address)) : 0);
+  in.PushData(in.PopOperand(address) ? ReadChar(in.memory.Bytes(address, 1)) : 0);
 }
 
 // ( x addr -- )
 void WStore(Interpreter& in) {
   Cell address;
   bool present = in.PopOperand(address);
-  std::uint16_t x = static_cast<std::uint16_t>(in.PopData());
-  if (present) std::memcpy(in.memory.Bytes(address, 2), &x, 2);
+  Cell x = in.PopData();
+  if (present) WriteHalf(in.memory.Bytes(address, 2), x);
 }
 
 // ( addr -- u ) zero-extended.
 void WFetch(Interpreter& in) {
   Cell address;
-  std::uint16_t x = 0;
-  if (in.PopOperand(address)) std::memcpy(&x, in.memory.Bytes(address, 2), 2);
-  in.PushData(x);
+  in.PushData(in.PopOperand(address) ? ReadHalf(in.memory.Bytes(address, 2)) : 0);
 }
 
 // ( n addr -- )
@@ -59,7 +58,7 @@ void PlusStore(Interpreter& in) {
   Cell address;
   bool present = in.PopOperand(address);
   Cell n = in.PopData();
-  if (present) in.memory.StoreCell(address, WrapAdd(in.memory.FetchCell(address), n));
+  if (present) AddToCell(in.memory.Bytes(address, 4), n);
 }
 
 // ( x1 x2 addr -- ) x2 at addr, x1 at addr+4.
@@ -68,23 +67,15 @@ void TwoStore(Interpreter& in) {
   bool present = in.PopOperand(address);
   Cell x2 = in.PopData();
   Cell x1 = in.PopData();
-  if (!present) return;
-  in.memory.Bytes(address, 8);
-  in.memory.StoreCell(address, x2);
-  in.memory.StoreCell(Wrap(static_cast<UCell>(address) + 4), x1);
+  if (present) WritePair(in.memory.Bytes(address, 8), x1, x2);
 }
 
 // ( addr -- x1 x2 )
 void TwoFetch(Interpreter& in) {
   Cell address;
-  if (!in.PopOperand(address)) {
-    in.PushData(0);
-    in.PushData(0);
-    return;
-  }
-  in.memory.Bytes(address, 8);
-  Cell x2 = in.memory.FetchCell(address);
-  Cell x1 = in.memory.FetchCell(Wrap(static_cast<UCell>(address) + 4));
+  Cell x1 = 0;
+  Cell x2 = 0;
+  if (in.PopOperand(address)) ReadPair(in.memory.Bytes(address, 8), x1, x2);
   in.PushData(x1);
   in.PushData(x2);
 }
