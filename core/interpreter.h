@@ -18,7 +18,7 @@
 #include "core/config.h"
 #include "core/dictionary.h"
 #include "core/errors.h"
-#include "core/fast_code.h"
+#include "core/engine/fast_code.h"
 #include "core/handles.h"
 #include "core/host.h"
 #include "core/input.h"
@@ -385,9 +385,9 @@ class Interpreter {
   int FindMarker(Cell m1, Cell m2, int n) const;
   bool EnterWord(Word* word, Cell start, RunMode mode, bool by_call);
   void ElementLoop(std::size_t base, const LoopStart& start = LoopStart{});
-  // The element loop's hot state and the paths its elements take (core/inner_interpreter.cpp).
+  // The element loop's hot state and the paths its elements take (core/engine/inner_interpreter.cpp).
   class ElementRun;
-  // The fast engine (core/fast_engine.cpp). It runs the top activation's word from
+  // The fast engine (core/engine/fast_engine.cpp). It runs the top activation's word from
   // element index and returns when it hands over: kDeclined when it could not start
   // (nothing changed), kElement when the reference engine must run element index of the
   // (rebuilt) top activation, kAfterHandler when the built-in called at element index has

@@ -58,8 +58,8 @@ inline constexpr Cell kLoopIdle = 1234567;
 inline bool PlusLoopGoesOn(Cell index, Cell limit, Cell next) { return index < limit ? next < limit : next >= limit; }
 
 // Built-in words whose common case the engines carry out themselves, with the same
-// effects as the call (core/inline_ops.h for the reference engine, which leaves those
-// from kRunDo on to their handlers; core/fast_engine.cpp); every other case (missing
+// effects as the call (core/engine/inline_ops.h for the reference engine, which leaves those
+// from kRunDo on to their handlers; core/engine/fast_engine.cpp); every other case (missing
 // operands, an invalid address, a full stack, tracing, compiling) goes through the
 // word's handler.
 enum class InlineOp : std::uint8_t {
@@ -151,7 +151,7 @@ enum class InlineOp : std::uint8_t {
 enum class RunMode : std::uint8_t { kObeyState, kRunWhileCompiling };
 
 struct FastCode;
-// Frees a word's threaded code (core/fast_compile.cpp).
+// Frees a word's threaded code (core/engine/fast_compile.cpp).
 struct FastCodeDeleter {
   void operator()(FastCode* code) const;
 };
@@ -190,7 +190,7 @@ struct Word {
   // The word's execution token, issued when first asked for (0 until then).
   Cell xt = 0;
   // The fast engine's threaded code of the word, compiled at its first run, and what
-  // other words' code took from it (core/fast_code.h).
+  // other words' code took from it (core/engine/fast_code.h).
   std::unique_ptr<FastCode, FastCodeDeleter> fast;
   FastLinks links;
   // When the word became immediate (Interpreter::MakeImmediate), 0 when it was from the start.

@@ -1,7 +1,7 @@
 # Sourced by check-walls and check-links: the floors of the source tree and which may use
 # which, written once. A file uses another by including it, an object file by referring to
 # a symbol another object defines.
-#   core/                      the ground floor: uses only itself
+#   core/                      the ground floor (its engines in core/engine/): uses only itself
 #   objects/, words/compiler/,
 #   words/library/             use core/, never each other
 #   system/                    uses all of those

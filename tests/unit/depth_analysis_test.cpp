@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fast_code.h"
+#include "core/engine/fast_code.h"
 #include "system/forth_interpreter.h"
 
 namespace forth {

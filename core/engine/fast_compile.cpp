@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "core/cell_arithmetic.h"
-#include "core/fast_analysis.h"
-#include "core/fast_code.h"
+#include "core/engine/fast_analysis.h"
+#include "core/engine/fast_code.h"
 #include "core/inline_op_lookup.h"
 #include "core/interpreter.h"
 

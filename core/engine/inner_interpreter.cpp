@@ -14,7 +14,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/inline_ops.h"
+#include "core/engine/inline_ops.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -143,7 +143,7 @@ class Interpreter::ElementRun {
   // `recurse`: the calling word runs again from its first element, as a call nested in
   // recurse's own; recurse then ends with it.
   bool RecurseInPlace(Word* recurse);
-  // The common case of a hot built-in (core/inline_ops.h); false when its handler must run.
+  // The common case of a hot built-in (core/engine/inline_ops.h); false when its handler must run.
   bool RunInlineOp(InlineOp op);
   // A built-in runs its handler with the same effects as entering it (position, return
   // record) but without an activation of its own.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/fast_code.h"
+#include "core/engine/fast_code.h"
 
 namespace forth {
 

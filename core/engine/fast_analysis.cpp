@@ -40,7 +40,7 @@
 //    and kFastRoom above the highest verified top, so even a wrong proof reaches only the
 //    stack's own cells, and the next verification hands over (a top found below the bottom
 //    is reported as error 31).
-#include "core/fast_analysis.h"
+#include "core/engine/fast_analysis.h"
 
 #include <algorithm>
 #include <climits>

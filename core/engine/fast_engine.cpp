@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "core/cell_arithmetic.h"
-#include "core/fast_code.h"
+#include "core/engine/fast_code.h"
 #include "core/interpreter.h"
 
 namespace forth {
