@@ -18,7 +18,7 @@
 #include "core/config.h"
 #include "core/dictionary.h"
 #include "core/errors.h"
-#include "core/engine/fast_code.h"
+#include "core/engine/fast_engine.h"
 #include "core/handles.h"
 #include "core/host.h"
 #include "core/input.h"
@@ -446,9 +446,8 @@ class Interpreter {
   Word* pending_word_ = nullptr;
   Cell pending_start_ = 0;
   int loop_depth_ = 0;
-  // The fast engine's calls, its nesting, and code dropped while a run could use it.
-  // Twice as deep as the return stack: the engine keeps at most two frames a record.
-  Stack<FastFrame> fast_frames_{2 * kReturnStackCap, "return stack"};
+  // The fast engine's frames, its nesting, and code dropped while a run could use it.
+  std::unique_ptr<FastEngineState, FastEngineStateDeleter> fast_ = MakeFastEngineState();
   int fast_depth_ = 0;
   std::vector<std::unique_ptr<FastCode, FastCodeDeleter>> stale_codes_;
   // While this many dropped codes wait for the runs that may use them to end, no new
@@ -466,9 +465,6 @@ class Interpreter {
   // lose their code.
   void InstallFastCode(Word& word, std::unique_ptr<FastCode> fresh);
 
-  // Stand in the frame below each fast run: no return record names the word.
-  Word sentinel_word_;
-  FastOp sentinel_op_{.record = {&sentinel_word_, 0}};
   static constexpr int kNoInterrupt = 0;
   static constexpr int kInterruptRequested = 1;
   static constexpr int kInterruptReported = 2;

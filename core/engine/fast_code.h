@@ -8,9 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/config.h"
+#include "core/engine/fast_engine.h"
 #include "core/forward.h"
 #include "core/object_hooks.h"
 #include "core/return_record.h"
+#include "core/stacks.h"
 #include "core/word.h"
 
 namespace forth {
@@ -208,13 +211,18 @@ struct FastFrame {
   const FastOp* call;
 };
 
+// The engine's frames, twice as deep as the return stack (a call keeps at most two frames
+// a record), and the sentinel frame below each run, whose op's record no return record
+// matches.
+struct FastEngineState {
+  Stack<FastFrame> frames{2 * kReturnStackCap, "return stack"};
+  Word sentinel_word;
+  FastOp sentinel_op{.record = {&sentinel_word, 0}};
+};
+
 // Room on the data stack that checks keep free: straight-line code between two checks
 // pushes fewer than half as many cells.
 inline constexpr std::size_t kFastRoom = 1024;
-// Cells below the data stack's bottom that belong to the stack's mapping: code between
-// two checks reaches fewer than this below the depth last checked, whatever the analysis
-// proved, so even a wrong proof stays inside the mapping (and is caught at the next check).
-inline constexpr std::size_t kFastSlack = 2048;
 // How far code between two checks may take the top below, or above, where a check last
 // found it.
 inline constexpr int kFastStretch = 512;

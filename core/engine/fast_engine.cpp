@@ -60,6 +60,12 @@ struct DepthGuard {
 
 }  // namespace
 
+void FastEngineStateDeleter::operator()(FastEngineState* state) const { delete state; }
+
+std::unique_ptr<FastEngineState, FastEngineStateDeleter> MakeFastEngineState() {
+  return std::unique_ptr<FastEngineState, FastEngineStateDeleter>(new FastEngineState);
+}
+
 FastCode* Interpreter::CurrentFastCode(Word& word) {
   if (word.fast) return word.fast.get();
   // A word whose literals a running program keeps rewriting would be compiled again after
@@ -207,7 +213,7 @@ static void SwapFramePairs(FastFrame* bottom, FastFrame* top, bool own_above) {
     activations_.Push({callee, callee, mode, by_call, true, by_recurse ? frame->call->a.word : nullptr});
   }
   // The sentinel frame below the bottom goes too.
-  fast_frames_.SetTopPointer(bottom - 1);
+  fast_->frames.SetTopPointer(bottom - 1);
 }
 
 FastFrame* Interpreter::InnermostMethodFrame(FastFrame* bottom, FastFrame* top) {
@@ -247,7 +253,7 @@ void Interpreter::FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, F
   activations_.Push({method, method, mode, false, false});
   FastRebuild(method_frame + 1, top, op->record.word, modes_at);
   // The frames up to the method's own stay in use below the nested run's.
-  fast_frames_.SetTopPointer(method_frame + 1);
+  fast_->frames.SetTopPointer(method_frame + 1);
   start.return_depth = returns.Size() >= above ? returns.Size() - above : 0;
   ElementLoop(base, start);
   // The instance scope of the method ends, and its exit line follows when tracing.
@@ -352,18 +358,20 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   ReturnRecord* const rlast = returns.Limit() - 1;
   // Below this run's frames lies one that no return record matches: the bottom word's
   // end finds it and hands over, like any end whose record has changed.
-  FastFrame* const fbase = fast_frames_.TopPointer() + 1;
+  FastFrame* const fbase = fast_->frames.TopPointer() + 1;
   FastFrame* fsp = fbase;
   // No more than twice as many frames are in use as return records (each call's frame
   // comes with its record, a does-part's frame with its created word's, each run's
   // sentinel with the record of the built-in whose handler started the run), and the frame
   // stack is twice as deep as the return stack: a call that finds room for its record
   // finds room for its frame. Does-parts and handlers that take records away are checked.
+  const FastFrame* const frames_bottom = fast_->frames.Bottom();
+  const ReturnRecord* const records_bottom = returns.Bottom();
   auto frames_fit = [&](const FastFrame* frames, const ReturnRecord* records) {
-    return frames - fast_frames_.Bottom() <= 2 * (records - returns.Bottom());
+    return frames - frames_bottom <= 2 * (records - records_bottom);
   };
   if (!frames_fit(fbase, rsp)) return FastExit::kDeclined;
-  fbase[-1] = {&sentinel_op_};
+  fbase[-1] = {&fast_->sentinel_op};
   // What a handler may change under the run; also the immediate words its frames obey
   // (those made immediate up to it).
   const std::uint64_t changes = fast_changes_;
@@ -411,7 +419,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     sp[-1] = tos;                    \
     data.SetTopPointer(sp);          \
     returns.SetTopPointer(rsp);      \
-    fast_frames_.SetTopPointer(fsp); \
+    fast_->frames.SetTopPointer(fsp); \
   } while (0)
 // The stacks stored back, where a wrong proof would show as a top below the bottom.
 #define SYNC()                                   \
