@@ -42,6 +42,12 @@ struct OpenCall {
   Word* builtin = nullptr;
 };
 
+// Where the element loop goes on when it takes over (from the fast engine, or in a nested
+// run that finishes a method): at an element; after a built-in's handler returned, its
+// record still on the return stack; after a method call returned; or with the fault a
+// handler raised, reported as the loop's own. kNotRun: the fast engine did not start.
+enum class Resume { kElement, kAfterHandler, kAfterMethod, kFault, kNotRun };
+
 // Where a run of the element loop starts: at the element of current_position (or
 // index), after a built-in's handler returned (its record on the return stack), after
 // a method call returned, or with a fault the handler raised, to be reported as the
@@ -49,8 +55,7 @@ struct OpenCall {
 // depth at the start). extra_records: records above the frames at the start (the
 // built-in's), for the fast engine's count.
 struct LoopStart {
-  enum class Kind { kElement, kAfterHandler, kAfterMethod, kFault };
-  Kind kind = Kind::kElement;
+  Resume kind = Resume::kElement;
   Word* callee = nullptr;
   std::exception_ptr fault;
   UCell index = UINT32_MAX;
@@ -387,16 +392,11 @@ class Interpreter {
   void ElementLoop(std::size_t base, const LoopStart& start = LoopStart{});
   // The element loop's hot state and the paths its elements take (core/engine/inner_interpreter.cpp).
   class ElementRun;
-  // The fast engine (core/engine/fast_engine.cpp). It runs the top activation's word from
-  // element index and returns when it hands over: kDeclined when it could not start
-  // (nothing changed), kElement when the reference engine must run element index of the
-  // (rebuilt) top activation, kAfterHandler when the built-in called at element index has
-  // returned and the reference engine must finish the call (call names it).
-  // kAfterMethod: the method called at element index has returned and the reference
-  // engine must finish its call.
-  enum class FastExit { kDeclined, kElement, kAfterHandler, kAfterMethod };
-
-  FastExit RunFast(UCell& index, OpenCall& call);
+  // The fast engine: runs the top activation's word from element index and hands over,
+  // saying where the element loop goes on (at element index of the rebuilt top
+  // activation); kNotRun when it could not start (nothing changed). A fault a handler
+  // raised is thrown on. The protocol: core/engine/fast_engine.h.
+  Resume RunFast(UCell& index, OpenCall& call);
   // The word's current threaded code, compiled and linked when missing or stale; nullptr
   // when it cannot be made.
   // labels[check][op] is the entry of an op with that check.

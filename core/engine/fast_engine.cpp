@@ -1,20 +1,11 @@
 // The fast engine: runs a word's threaded code with labels-as-values dispatch, the top of
-// the data stack in a local, and checks proved once at compile time. It shares all state
-// with the reference engine (the element loop) and hands over to it, rebuilding its
-// activations, wherever it would differ: an element it does not run itself, a failed
-// check, a handler that moved return records or asked for a word, tracing, compiling, an
-// interrupt. The return stack is exact in both engines; the record popped last and the
-// current position are written only where something can read them.
-//
-//   return stack                  engine frames (this run's, above the caller's)
-//   +---------------+             +-------------------------+
-//   | {nop, 0} base |             | {call op in sq, sq}      |  <- the bottom word is
-//   | {sq, 1}       | <---------- +-------------------------+     the reference engine's
-//   +---------------+   pushed by the call op; checked when the callee returns
+// the data stack in a local, and checks proved once at compile time; the hand-over to the
+// reference engine is described in core/engine/fast_engine.h.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/cell_arithmetic.h"
 #include "core/engine/fast_code.h"
@@ -307,7 +298,7 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 
 }  // namespace
 
-Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
+Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has an entry for each check the compiler may place on it (FastCheck), and its
   // body.
 #define FORTH_FAST_LABEL(name) &&op_##name,
@@ -340,12 +331,12 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   if (fast_depth_ == 0) {
     stale_codes_.clear();
   } else if (stale_codes_.size() >= kStaleCodeCap) {
-    return FastExit::kDeclined;
+    return Resume::kNotRun;
   }
-  if (activations_.Size() > kActivationCap - 2 * kReturnStackCap) return FastExit::kDeclined;
+  if (activations_.Size() > kActivationCap - 2 * kReturnStackCap) return Resume::kNotRun;
   Word* const w = activations_.Top().word;
   FastCode* code = FastCodeFor(*w, kChecks);
-  if (code == nullptr || index >= code->Elements()) return FastExit::kDeclined;
+  if (code == nullptr || index >= code->Elements()) return Resume::kNotRun;
   const FastOp* ip = code->At(index);
 
   Cell* const dbase = data.Bottom();
@@ -370,7 +361,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   auto frames_fit = [&](const FastFrame* frames, const ReturnRecord* records) {
     return frames - frames_bottom <= 2 * (records - records_bottom);
   };
-  if (!frames_fit(fbase, rsp)) return FastExit::kDeclined;
+  if (!frames_fit(fbase, rsp)) return Resume::kNotRun;
   fbase[-1] = {&fast_->sentinel_op};
   // What a handler may change under the run; also the immediate words its frames obey
   // (those made immediate up to it).
@@ -378,10 +369,10 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Starting in the middle of a word needs the depth the code relies on there, and the
   // record popped last that its position implies.
   if (ip->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < ip->bound || sp > dlimit || rsp > rlast) {
-    return FastExit::kDeclined;
+    return Resume::kNotRun;
   }
   if (ip->last_call >= 0 && (last_popped.word != w || last_popped.index != ip->last_call)) {
-    return FastExit::kDeclined;
+    return Resume::kNotRun;
   }
   DepthGuard guard(fast_depth_);
   Cell tos = sp[-1];
@@ -389,6 +380,12 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
 // clang-format off
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
 #define DISPATCH() goto* ip->label
+// Whether the run may go on after a handler, or a method finished outside it: nothing it
+// relies on changed (tracing, an interrupt, code dropped, the compile state, the room on
+// the data stack), and the call's record is still on top of the return stack.
+#define FAST_GOES_ON(record)                                                                                     \
+  (!trace_on && !FAST_INTERRUPTED() && fast_changes_ == changes && *state_cell_ == 0 && sp <= dlimit && \
+   rsp[-1] == (record))
 // The entries of an op, one for each check the compiler may place on it (FastCheck); the
 // room check, the one of loops and calls, falls into the body. The depth check compares
 // signed, so that it also finds a top below the bottom. Every op's body ends in a jump,
@@ -522,7 +519,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       // analysis places on the end find the top in range, whatever the word was proved to
       // leave.
       const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) [[unlikely]] {
+      if (!(rsp[-1] == call_op->record)) [[unlikely]] {
         goto end_unmatched;
       }
       --rsp;
@@ -640,8 +637,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       // The run goes on when nothing it relies on changed (a word asked for is entered in a
       // frame of its own, with room for the record of its first call).
-      bool goes_on = !trace_on && !FAST_INTERRUPTED() && fast_changes_ == changes && *state_cell_ == 0 && sp <= dlimit &&
-                     rsp[-1].word == ip->record.word && rsp[-1].index == ip->record.index;
+      bool goes_on = FAST_GOES_ON(ip->record);
       if (pending_word_ || !goes_on) [[unlikely]] {
         if (goes_on && pending_start_ >= 0 && rsp <= rlast && frames_fit(fsp + 2, rsp)) goto enter_pending;
         goto after_handler;
@@ -1160,7 +1156,7 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
     OP(MethodEnd) {
       const FastOp* call_op = fsp[-1].call;
-      if (rsp[-1].word != call_op->record.word || rsp[-1].index != call_op->record.index) goto handover;
+      if (!(rsp[-1] == call_op->record)) goto handover;
       if (call_op->code == FastOpCode::kMethodCall) {
         if (!call_op->b.instances->empty()) call_op->b.instances->pop_back();
       } else if (call_op->code == FastOpCode::kMethodCallParts) {
@@ -1231,37 +1227,36 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
       SYNC();
       FastLastPopped(fbase, fsp, ip);
       if (fsp != fbase || ip->last_call >= 0) current_position = ip->record;
-      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
-        nested = {LoopStart::Kind::kElement, nullptr, nullptr, ip->index, 0};
-        goto finish_method;
-      }
-      FastRebuild(fbase, fsp, ip->record.word, changes);
-      index = ip->index;
-      return FastExit::kElement;
+      nested.kind = Resume::kElement;
+      goto leave;
 
     after_handler:
       // The handler of the built-in at ip has returned and its record is still on the
       // return stack: the reference engine finishes the call.
       SYNC();
-      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
-        nested = {LoopStart::Kind::kAfterHandler, call.builtin, nullptr, ip->index, 1};
-        goto finish_method;
-      }
-      FastRebuild(fbase, fsp, ip->record.word, changes);
-      index = ip->index;
-      return FastExit::kAfterHandler;
+      nested.kind = Resume::kAfterHandler;
+      goto leave;
     } catch (...) {
       // A handler faulted (its record is on the return stack; call names it). The
       // stacks are as the handler left them; the reference engine's guard reports it.
-      method_frame = InnermostMethodFrame(fbase, fsp);
-      if (method_frame == nullptr) {
-        FastRebuild(fbase, fsp, ip->record.word, changes);
-        index = ip->index;
-        throw;
-      }
-      nested = {LoopStart::Kind::kFault, call.builtin, std::current_exception(), ip->index, 1};
+      nested.fault = std::current_exception();
+      nested.kind = Resume::kFault;
     }
-  finish_method:
+  leave:
+    // Every hand-over leaves here, the stacks stored. Inside a method, the reference engine
+    // finishes the method in a nested run and this run goes on after its call, unless
+    // something it relies on changed: then the same steps follow for the method's call.
+    method_frame = InnermostMethodFrame(fbase, fsp);
+    if (method_frame == nullptr) {
+      FastRebuild(fbase, fsp, ip->record.word, changes);
+      index = ip->index;
+      if (nested.kind == Resume::kFault) std::rethrow_exception(nested.fault);
+      return nested.kind;
+    }
+    bool open = nested.kind == Resume::kAfterHandler || nested.kind == Resume::kFault;
+    nested.callee = open ? call.builtin : nullptr;
+    nested.index = ip->index;
+    nested.extra_records = nested.kind == Resume::kElement ? 0 : 1;
     fast_modes_at_ = changes;
     FastFinishMethod(fbase, method_frame, fsp, ip, nested);
     nested.fault = nullptr;
@@ -1271,23 +1266,16 @@ Interpreter::FastExit Interpreter::RunFast(UCell& index, OpenCall& call) {
     tos = sp[-1];
     rsp = returns.TopPointer();
     ip = method_frame->call;
-    if (pending_word_ || trace_on || FAST_INTERRUPTED() || fast_changes_ != changes || *state_cell_ != 0 || sp > dlimit ||
-        rsp[-1].word != ip->record.word || rsp[-1].index != ip->record.index || !frames_fit(fsp, rsp - 1)) {
-      // The reference engine finishes the method's call: in the run of an enclosing method,
-      // when there is one.
+    if (pending_word_ || !FAST_GOES_ON(ip->record) || !frames_fit(fsp, rsp - 1)) {
       STORE_STACKS();
-      if ((method_frame = InnermostMethodFrame(fbase, fsp)) != nullptr) {
-        nested = {LoopStart::Kind::kAfterMethod, nullptr, nullptr, ip->index, 1};
-        goto finish_method;
-      }
-      FastRebuild(fbase, fsp, ip->record.word, changes);
-      index = ip->index;
-      return FastExit::kAfterMethod;
+      nested.kind = Resume::kAfterMethod;
+      goto leave;
     }
     --rsp;
     ++ip;
   }
 #undef FAST_INTERRUPTED
+#undef FAST_GOES_ON
 #undef PROOF_CHECK
 #undef STORE_STACKS
 #undef DISPATCH

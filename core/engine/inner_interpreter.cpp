@@ -179,14 +179,14 @@ void Interpreter::ElementLoop(std::size_t base, const LoopStart& start) {
   OpenCall call{start.callee != nullptr, start.callee};
   ElementRun run(*this, base, start, call);
   // A run that takes over from the fast engine may start inside an element.
-  LoopStart::Kind resume = start.kind;
+  Resume resume = start.kind;
   for (;;) {
     try {
       run.Reload();
-      if (resume != LoopStart::Kind::kElement) [[unlikely]] {
-        LoopStart::Kind kind = std::exchange(resume, LoopStart::Kind::kElement);
-        if (kind == LoopStart::Kind::kFault) std::rethrow_exception(start.fault);
-        run.FinishOpenCall(kind == LoopStart::Kind::kAfterHandler);
+      if (resume != Resume::kElement) [[unlikely]] {
+        Resume kind = std::exchange(resume, Resume::kElement);
+        if (kind == Resume::kFault) std::rethrow_exception(start.fault);
+        run.FinishOpenCall(kind == Resume::kAfterHandler);
       }
       for (;;) {
         if (std::uint32_t trap = trap_.Bits(); trap != 0 && run.Trapped(trap)) [[unlikely]] {
@@ -284,20 +284,20 @@ FORTH_PATH bool Interpreter::ElementRun::TryFast() {
   if (std::exchange(skip_fast, false) || *in.state_cell_ != 0 || running->frame_word != running->word) return false;
   // The engine sets the index it hands back at through a reference: it gets a copy.
   UCell at = index;
-  FastExit exit;
+  Resume resume;
   try {
-    exit = in.RunFast(at, call);
+    resume = in.RunFast(at, call);
   } catch (...) {
     index = at;
     throw;
   }
   index = at;
-  if (exit == FastExit::kDeclined) return false;
+  if (resume == Resume::kNotRun) return false;
   Reload();
-  if (exit == FastExit::kElement) {
+  if (resume == Resume::kElement) {
     skip_fast = true;
   } else {
-    FinishOpenCall(exit == FastExit::kAfterHandler);
+    FinishOpenCall(resume == Resume::kAfterHandler);
   }
   return true;
 }
