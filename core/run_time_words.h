@@ -35,6 +35,9 @@ struct RunTimeWords {
   Word* plus = nullptr;
   Word* star = nullptr;
   Word* this_word = nullptr;
+  // The handler of a created word's does-part element, which the word set gives (the
+  // element is no word of its own): the fast engine enters does-parts itself.
+  Handler does_part = nullptr;
 };
 
 // Looks every one of them up; a name the word set lacks is a fault of the build, thrown

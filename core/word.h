@@ -122,7 +122,6 @@ enum class InlineOp : std::uint8_t {
   kRunDo,
   kThis,
   kRunDoes,
-  kDoesPart,
   kToR,
   kRFrom,
   kRFetch,

@@ -1,7 +1,7 @@
 // The ForthInterpreter constructor and the registration of built-in words.
 #include "system/forth_interpreter.h"
 
-#include "core/inline_op_lookup.h"
+#include "words/compiler/defining.h"
 
 namespace forth {
 
@@ -10,6 +10,7 @@ ForthInterpreter::ForthInterpreter() {
   InstallBuiltIns(*this);
   nop_word = dictionary.FindWord("nop");
   run_time = FindRunTimeWords(dictionary);
+  run_time.does_part = words::RunDoesPart;
   PushReturn({nop_word, 0});
 }
 
@@ -21,7 +22,7 @@ void ForthInterpreter::Register(Handler handler, const char* name, bool immediat
   Word word(name);
   word.AddElement(Element::Primitive(handler));
   word.flags |= immediate ? kImmediateFlag : 0;
-  AddWord(std::move(word))->op = InlineOpOf(handler);
+  AddWord(std::move(word))->op = InlineOpOfBuiltIn(handler);
 }
 
 }  // namespace forth

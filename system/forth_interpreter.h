@@ -13,8 +13,10 @@ class ForthInterpreter : public Interpreter {
   void Register(Handler handler, const char* name, bool immediate);
 };
 
-// Installs the lookup of inline operations and the object system, then registers every
-// built-in word in the table's order (system/registration_table.cpp).
+// Installs the object system, then registers every built-in word in the table's order
+// (system/registration_table.cpp).
 void InstallBuiltIns(ForthInterpreter& interpreter);
+// The operation the engines run inline for a built-in's handler, or InlineOp::kNone.
+InlineOp InlineOpOfBuiltIn(Handler handler);
 
 }  // namespace forth

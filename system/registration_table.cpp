@@ -2,7 +2,6 @@
 // dictionary, with its immediate flag. Names that share a handler are one operation.
 #include <vector>
 
-#include "core/inline_op_lookup.h"
 #include "objects/class_listing.h"
 #include "objects/class_words.h"
 #include "objects/instances.h"
@@ -426,7 +425,6 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {This, InlineOp::kThis},
     {Mod, InlineOp::kMod},
     {RunDoes, InlineOp::kRunDoes},
-    {RunDoesPart, InlineOp::kDoesPart},
     {ToR, InlineOp::kToR},
     {RFrom, InlineOp::kRFrom},
     {RFetch, InlineOp::kRFetch},
@@ -459,6 +457,8 @@ const std::pair<Handler, InlineOp> kInlineOps[] = {
     {QuestionRunDo, InlineOp::kQuestionRunDo},
 };
 
+}  // namespace
+
 InlineOp InlineOpOfBuiltIn(Handler handler) {
   for (const auto& [inline_handler, op] : kInlineOps) {
     if (inline_handler == handler) return op;
@@ -466,10 +466,7 @@ InlineOp InlineOpOfBuiltIn(Handler handler) {
   return InlineOp::kNone;
 }
 
-}  // namespace
-
 void InstallBuiltIns(ForthInterpreter& interpreter) {
-  InstallInlineOpLookup(InlineOpOfBuiltIn);
   InstallObjectSystem(interpreter);
   for (const Registration& row : kWordSet) interpreter.Register(row.handler, row.name, row.immediate);
 }

@@ -7,7 +7,6 @@
 #include "core/cell_arithmetic.h"
 #include "core/engine/fast_analysis.h"
 #include "core/engine/fast_code.h"
-#include "core/inline_op_lookup.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -238,7 +237,7 @@ struct Compiler {
     }
     // Literal(s) Literal(D) and the does-part primitive of a created word.
     if (const Element* part = At(k + 2);
-        part && part->kind == ElementKind::kPrimitive && InlineOpOf(part->handler) == InlineOp::kDoesPart) {
+        part && part->kind == ElementKind::kPrimitive && part->handler == in.run_time.does_part) {
       Cell defining = 0;
       Word* defining_word = LiteralAt(k + 1, defining) ? in.WordFromXt(defining) : nullptr;
       if (defining_word != nullptr && v >= 0) {
@@ -501,7 +500,7 @@ struct Compiler {
         }
         if (part.size() == 4 && part[0].kind == ElementKind::kLiteral && part[1].kind == ElementKind::kLiteral &&
             part[2].kind == ElementKind::kLiteral && part[3].kind == ElementKind::kPrimitive &&
-            InlineOpOf(part[3].handler) == InlineOp::kDoesPart) {
+            part[3].handler == in.run_time.does_part) {
           // A created word with a does-part: its data pushed, and the does-part entered as the
           // created word's code enters it (its DoesPart op).
           op.b.value = part[0].value;
