@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -282,6 +283,36 @@ struct RunSpec {
 
 void PrintTo(const RunSpec& run, std::ostream* out) { *out << run.name; }
 
+// A run's name: the case, the op under test and the stack ("-7 3" reads m7_3, with the room
+// left as r<n>); a variant index where the first op would not tell variants apart.
+std::string StackName(const Prep& prep) {
+  std::string name;
+  for (const char* c = prep.text; *c != '\0'; ++c) {
+    if (*c == ' ') {
+      name += '_';
+    } else if (*c == '-') {
+      name += 'm';
+    } else if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += *c;
+    }
+  }
+  if (name.empty()) name = "empty";
+  if (prep.room >= 0) name += "_r" + std::to_string(prep.room);
+  return name;
+}
+
+std::string VariantName(const Case& c, std::size_t v) {
+  const std::vector<Op>& ops = c.variants[v].ops;
+  std::string name = ops.empty() ? "v" + std::to_string(v) : OpName(ops.front());
+  for (std::size_t other = 0; other < c.variants.size(); ++other) {
+    const std::vector<Op>& theirs = c.variants[other].ops;
+    if (other != v && !theirs.empty() && !ops.empty() && theirs.front() == ops.front()) {
+      return name + "_v" + std::to_string(v);
+    }
+  }
+  return name;
+}
+
 std::vector<RunSpec> Runs() {
   std::vector<RunSpec> runs;
   for (const Case& c : Cases()) {
@@ -289,7 +320,7 @@ std::vector<RunSpec> Runs() {
       for (std::size_t s = 0; s < c.stacks.size(); ++s) {
         for (bool wrapped : {false, true}) {
           RunSpec r;
-          r.name = std::string(c.id) + "_v" + std::to_string(v) + "_s" + std::to_string(s) + (wrapped ? "_called" : "");
+          r.name = std::string(c.id) + "_" + VariantName(c, v) + "_" + StackName(c.stacks[s]) + (wrapped ? "_called" : "");
           r.source = Replace(c.source, c.variants[v].word);
           if (wrapped) r.source += std::string(" : w ") + c.run + " ;";
           r.ops = c.variants[v].ops;
