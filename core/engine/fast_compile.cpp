@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/cell_arithmetic.h"
+#include "core/control_structures.h"
 #include "core/engine/fast_analysis.h"
 #include "core/engine/fast_code.h"
 #include "core/interpreter.h"
@@ -53,8 +54,7 @@ struct Compiler {
   // The host storage of the loop cell at element k, or nullptr when it is none.
   Cell* LoopCell(Cell k) const {
     const Element* e = k < 0 ? nullptr : At(static_cast<UCell>(k));
-    if (!e || e->kind != ElementKind::kValueSet || !in.memory.Valid(e->value, 4)) return nullptr;
-    return in.memory.HostCell(e->value);
+    return e ? LoopCellOf(in.memory, *e) : nullptr;
   }
 
   void Set(FastOp& op, Op code, std::uint32_t span) {
@@ -80,9 +80,8 @@ struct Compiler {
     Cell y = 0;
     Cell x = 0;
     if (!LiteralAt(k, y) || !LiteralAt(k + 1, x) || InlineAt(k + 2) != InlineOp::kRunIf) return nullptr;
-    if (0 < y && y < x) return Target(y);
-    if (x > 0) return Target(x);
-    return &ops[k + 3];
+    Cell target = RunIfTarget(y, x);
+    return target < 0 ? &ops[k + 3] : Target(target);
   }
 
   bool LiteralFusion(FastOp& op, Cell v) {
@@ -186,11 +185,11 @@ struct Compiler {
       case InlineOp::kRunLeave: {
         // The loop's cells, and its end test (element e, whose entry Literal names it): the
         // index takes the limit and the run goes on with the test's Literal(d).
-        Cell* index_cell = LoopCell(WrapSub(v, 1));
-        Cell* limit_cell = LoopCell(WrapSub(v, 2));
+        Cell* index_cell = LoopCell(LoopIndexAt(v));
+        Cell* limit_cell = LoopCell(LoopLimitAt(v));
         Cell e = 0;
-        if (!index_cell || !limit_cell || v < 3 || !LiteralAt(static_cast<UCell>(v - 3), e)) return false;
-        const FastOp* target = Target(WrapSub(e, 2));
+        if (!index_cell || !limit_cell || v < 3 || !LiteralAt(static_cast<UCell>(LoopEndAt(v)), e)) return false;
+        const FastOp* target = Target(LoopExitAfter(e));
         if (target == nullptr || target->index <= k) return false;
         op.a.cell = index_cell;
         op.b.cell = limit_cell;
@@ -208,7 +207,7 @@ struct Compiler {
         return true;
       }
       case InlineOp::kRunI: {
-        Cell* cell = LoopCell(WrapSub(v, 1));
+        Cell* cell = LoopCell(LoopIndexAt(v));
         if (cell == nullptr) return false;
         op.a.cell = cell;
         Set(op, InlineAt(k + 2) == InlineOp::kPlus ? Op::kLoopIndexPlus : Op::kLoopIndex,
@@ -217,8 +216,8 @@ struct Compiler {
       }
       case InlineOp::kRunLoop:
       case InlineOp::kPlusRunLoop: {
-        Cell* index_cell = LoopCell(WrapSub(v, 1));
-        Cell* limit_cell = LoopCell(WrapSub(v, 2));
+        Cell* index_cell = LoopCell(LoopIndexAt(v));
+        Cell* limit_cell = LoopCell(LoopLimitAt(v));
         const FastOp* target = Target(v);
         if (!index_cell || !limit_cell || !target) return false;
         op.a.cell = index_cell;
