@@ -17,8 +17,8 @@
 #include "core/block_registry.h"
 #include "core/config.h"
 #include "core/dictionary.h"
-#include "core/errors.h"
 #include "core/engine/fast_engine.h"
+#include "core/errors.h"
 #include "core/handles.h"
 #include "core/host.h"
 #include "core/input.h"
@@ -425,8 +425,7 @@ class Interpreter {
   // its instance scope, as the object system does after a method body.
   // fast_modes_at_ passes the run's modes_at (FastRebuild): a seventh argument would go on
   // the host stack, which costs RunFast a register for the whole run.
-  void FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op,
-                        LoopStart start);
+  void FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, FastFrame* top, const FastOp* op, LoopStart start);
   std::uint64_t fast_modes_at_ = 0;
   void StopForInterrupt(std::size_t base, std::size_t return_depth);
 

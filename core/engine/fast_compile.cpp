@@ -261,9 +261,10 @@ struct Compiler {
       Cell* limit_cell = LoopCell(static_cast<Cell>(k + 1));
       Cell* index_cell = LoopCell(static_cast<Cell>(k + 2));
       InlineOp test = InlineAt(static_cast<UCell>(v));
-      const FastOp* skip = entry == InlineOp::kQuestionRunDo && (test == InlineOp::kRunLoop || test == InlineOp::kPlusRunLoop)
-                               ? Target(v)
-                               : nullptr;
+      const FastOp* skip =
+          entry == InlineOp::kQuestionRunDo && (test == InlineOp::kRunLoop || test == InlineOp::kPlusRunLoop)
+              ? Target(v)
+              : nullptr;
       if (limit_cell && index_cell && (entry == InlineOp::kRunDo || (skip && skip->index > k))) {
         op.a.cell = index_cell;
         op.b.cell = limit_cell;
@@ -580,7 +581,8 @@ bool CopiesInline(FastOpCode code) {
 // code too). nullptr: the call stays a call.
 const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
   constexpr std::size_t kMostOps = 32;
-  if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps) return nullptr;
+  if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps)
+    return nullptr;
   const FastCode* code = in.CurrentFastCode(callee);
   if (code == nullptr || code->ops.size() > kMostOps) return nullptr;
   for (std::size_t k = 0; k < callee.elements.size(); ++k) {

@@ -35,7 +35,8 @@ void CheckHostStack(std::uint32_t levels) {
       pthread_attr_destroy(&attributes);
     }
     limit = static_cast<const char*>(low) + kHostStackReserve;
-    most_levels = static_cast<std::uint32_t>(size > kHostStackReserve ? (size - kHostStackReserve) / kHostStackPerLevel : 0);
+    most_levels =
+        static_cast<std::uint32_t>(size > kHostStackReserve ? (size - kHostStackReserve) / kHostStackPerLevel : 0);
   }
   if (levels > most_levels || static_cast<const char*>(__builtin_frame_address(0)) < limit) {
     throw Fault("Nesting too deep: the host stack is exhausted");

@@ -17,10 +17,9 @@ struct StackWord {
   int delta;
 };
 
-const StackWord kShuffles[] = {{"dup", 1, 1},  {"drop", 1, -1},  {"swap", 2, 0},  {"over", 2, 1},
-                               {"rot", 3, 0},  {"-rot", 3, 0},   {"nip", 2, -1},  {"tuck", 2, 1},
-                               {"2dup", 2, 2}, {"2drop", 2, -2}, {"2swap", 4, 0}, {"2over", 4, 2},
-                               {"within", 3, -2}};
+const StackWord kShuffles[] = {{"dup", 1, 1},   {"drop", 1, -1}, {"swap", 2, 0},   {"over", 2, 1}, {"rot", 3, 0},
+                               {"-rot", 3, 0},  {"nip", 2, -1},  {"tuck", 2, 1},   {"2dup", 2, 2}, {"2drop", 2, -2},
+                               {"2swap", 4, 0}, {"2over", 4, 2}, {"within", 3, -2}};
 
 const std::vector<std::string> kUnary = {
     "1+", "1-", "2*", "2/", "negate", "abs", "invert", "0=", "0<", "0>", "cells", "cell+", "2+", "2-", "not", "0<>"};

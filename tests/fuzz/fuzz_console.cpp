@@ -47,7 +47,9 @@ class NullHost : public forth::Host {
 // line). One thread serves every input.
 class Watchdog {
  public:
-  Watchdog() { std::thread([this] { Watch(); }).detach(); }
+  Watchdog() {
+    std::thread([this] { Watch(); }).detach();
+  }
   void Arm(forth::Session& session) {
     std::lock_guard<std::mutex> lock(mutex_);
     target_ = &session;

@@ -1,7 +1,7 @@
 // Dictionary search order, replacement of entries, and stable word records.
-#include <gtest/gtest.h>
-
 #include "core/dictionary.h"
+
+#include <gtest/gtest.h>
 
 namespace forth {
 namespace {

@@ -8,7 +8,6 @@
 // exercise, so that a case cannot pass without the fast engine taking part.
 #include <gtest/gtest.h>
 
-
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -64,9 +63,11 @@ struct Case {
   const char* run = "t";  // the console text under test
 };
 
-const std::vector<Prep> kBinaryStacks = {{"3 4"}, {"4 3"}, {"-7 -7"}, {"2147483647 1"}, {"-2147483648 -1"}, {"1 33"},
-                                         {"5"}, {""}};
+const std::vector<Prep> kBinaryStacks = {{"3 4"},  {"4 3"}, {"-7 -7"}, {"2147483647 1"}, {"-2147483648 -1"},
+                                         {"1 33"}, {"5"},   {""}};
 
+// The cases are a table, one case to a few lines.
+// clang-format off
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       // ---- single inline operations
@@ -262,6 +263,7 @@ const std::vector<Case>& Cases() {
   };
   return cases;
 }
+// clang-format on
 
 std::string Replace(std::string text, const std::string& word) {
   for (std::size_t at = text.find("OP"); at != std::string::npos; at = text.find("OP", at + word.size())) {
@@ -320,7 +322,8 @@ std::vector<RunSpec> Runs() {
       for (std::size_t s = 0; s < c.stacks.size(); ++s) {
         for (bool wrapped : {false, true}) {
           RunSpec r;
-          r.name = std::string(c.id) + "_" + VariantName(c, v) + "_" + StackName(c.stacks[s]) + (wrapped ? "_called" : "");
+          r.name =
+              std::string(c.id) + "_" + VariantName(c, v) + "_" + StackName(c.stacks[s]) + (wrapped ? "_called" : "");
           r.source = Replace(c.source, c.variants[v].word);
           if (wrapped) r.source += std::string(" : w ") + c.run + " ;";
           r.ops = c.variants[v].ops;
@@ -347,7 +350,7 @@ struct Snapshot {
   std::vector<std::string> returns;
   std::string last_popped;
   std::string position;
-  std::vector<char> memory;  // every byte handed out in the address space
+  std::vector<char> memory;     // every byte handed out in the address space
   std::vector<Cell> instances;  // the class's current instances
   bool error_flag = false;
   int error_code = 0;
@@ -418,8 +421,10 @@ std::string Differences(const Snapshot& ref, const Snapshot& fast) {
         << "difference at address " << kAddressBase + at << "\n";
   }
   CompareSequence("current instances", ref.instances, fast.instances, out);
-  if (ref.error_flag != fast.error_flag) out << "error flags differ: " << ref.error_flag << " " << fast.error_flag << "\n";
-  if (ref.error_code != fast.error_code) out << "error codes differ: " << ref.error_code << " " << fast.error_code << "\n";
+  if (ref.error_flag != fast.error_flag)
+    out << "error flags differ: " << ref.error_flag << " " << fast.error_flag << "\n";
+  if (ref.error_code != fast.error_code)
+    out << "error codes differ: " << ref.error_code << " " << fast.error_code << "\n";
   CompareText("last error messages", ref.last_message, fast.last_message, out);
   if (ref.underflows != fast.underflows) out << "return underflow counts differ\n";
   if (ref.state != fast.state) out << "compile states differ: " << ref.state << " " << fast.state << "\n";
@@ -529,7 +534,8 @@ TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
   fast.Line(run.run);
 
   std::string differences = Differences(reference.Take(), fast.Take());
-  EXPECT_EQ(differences, "") << "after the common definitions, definitions: " << run.source << "\nstack: " << run.prep.text
+  EXPECT_EQ(differences, "") << "after the common definitions, definitions: " << run.source
+                             << "\nstack: " << run.prep.text
                              << (run.prep.room >= 0 ? " with " + std::to_string(run.prep.room) + " cells free before it"
                                                     : std::string())
                              << "\nrun: " << run.run;
@@ -544,7 +550,7 @@ TEST_P(EngineEquivalence, BothEnginesLeaveTheSameState) {
   std::set<const Word*> words;
   std::set<Op> ops;
   ReachableOps(*t_fast, words, ops);
-  for (Op op : run.ops) EXPECT_TRUE(ops.count(op))  << run.word << "'s fast code has no " << OpName(op) << " op";
+  for (Op op : run.ops) EXPECT_TRUE(ops.count(op)) << run.word << "'s fast code has no " << OpName(op) << " op";
 }
 
 // A new op cannot go untested: every op is one a case must find in its fast code.

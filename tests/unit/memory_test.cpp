@@ -1,11 +1,12 @@
 // The address space, its allocator and the block registry.
+#include "core/memory.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "core/block_registry.h"
-#include "core/memory.h"
 
 namespace forth {
 namespace {
@@ -158,7 +159,8 @@ TEST(BlockRegistry, ManyBlocksStayFindableWhileOthersAreReleased) {
   Memory memory;
   BlockRegistry blocks(memory);
   std::vector<Cell> starts;
-  for (std::uint32_t i = 0; i < 20000; ++i) starts.push_back(blocks.Allocate(kBlockBytes, i % 40, static_cast<Cell>(i)));
+  for (std::uint32_t i = 0; i < 20000; ++i)
+    starts.push_back(blocks.Allocate(kBlockBytes, i % 40, static_cast<Cell>(i)));
   for (std::size_t i = 0; i < starts.size(); i += 3) EXPECT_EQ(blocks.Release(starts[i], kBlockBytes), 1);
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const BlockRecord* record = blocks.Find(starts[i]);

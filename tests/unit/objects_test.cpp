@@ -72,15 +72,18 @@ class ObjectsTest : public ::testing::Test {
 TEST_F(ObjectsTest, DefinitionTraces) {
   std::vector<std::string> lines = Traced("class: Pt public: [dword] x class;");
   std::string pt = Hex(Class("Pt").handle);
-  EXPECT_TRUE(InOrder(lines, {
-      " << debug: NULL Address in ClassDescription * cd = 0 in ClassDescriptions::Find(Pt) (not found) rdepth = 1, sdepth = 0",
-      " << debug: In AddDescription first find should fail rdepth = 1, sdepth = 0",
-      " << debug: Address in pcd = " + pt + " in ClassDescriptions::CompilingWhat(void) rdepth = 1, sdepth = 0",
-      " << debug: >>>Non-NULL returned from idat.ClassDSCR()->CompilingWhat() in class: rdepth = 1, sdepth = 0",
-      " << debug: set class compile to public: rdepth = 1, sdepth = 0",
-      " << debug:  >>>Getting idat.ClassDSCR()->CompilingWhat() in [dword] rdepth = 1, sdepth = 0",
-      " << debug: in ClassDescriptions::Compiled() pop done rdepth = 1, sdepth = 0",
-  }));
+  EXPECT_TRUE(InOrder(
+      lines,
+      {
+          " << debug: NULL Address in ClassDescription * cd = 0 in ClassDescriptions::Find(Pt) (not found) rdepth = 1, "
+          "sdepth = 0",
+          " << debug: In AddDescription first find should fail rdepth = 1, sdepth = 0",
+          " << debug: Address in pcd = " + pt + " in ClassDescriptions::CompilingWhat(void) rdepth = 1, sdepth = 0",
+          " << debug: >>>Non-NULL returned from idat.ClassDSCR()->CompilingWhat() in class: rdepth = 1, sdepth = 0",
+          " << debug: set class compile to public: rdepth = 1, sdepth = 0",
+          " << debug:  >>>Getting idat.ClassDSCR()->CompilingWhat() in [dword] rdepth = 1, sdepth = 0",
+          " << debug: in ClassDescriptions::Compiled() pop done rdepth = 1, sdepth = 0",
+      }));
 }
 
 TEST_F(ObjectsTest, MemberAccessTracesShowHandlesAndNumbers) {
@@ -91,16 +94,17 @@ TEST_F(ObjectsTest, MemberAccessTracesShowHandlesAndNumbers) {
   std::string a = Hex(Registry(*in_).TraceHandle(&pt.data.at("a")));
   // The address is popped first; the index stays below it until the member resolves.
   std::string tail = " rdepth = 1, sdepth = 1 Stack: 1 ";
-  EXPECT_TRUE(InOrder(lines, {
-      " << debug: Pt method search for a" + tail,
-      " << debug: Pt data search for a" + tail,
-      " << debug: Pt found object a in ClassDescription::DataDesc() as " + a + tail,
-      " << debug:  class description in '->' = " + Hex(pt.handle) + ", method = 0, data = " + a + tail,
-      " Resolve Class data a rdepth = 1, sdepth = 2 Stack: " + std::to_string(p) + " 1 ",
-      " << debug: Class Data a array[index 1], element size 4, offset 4, class address " + std::to_string(p) +
-          ", total " + std::to_string(p + 8) + " rdepth = 1, sdepth = 0",
-      " ---Exited Resolve class Data a rdepth = 1, sdepth = 1 Stack: " + std::to_string(p + 8) + " ",
-  }));
+  EXPECT_TRUE(InOrder(
+      lines, {
+                 " << debug: Pt method search for a" + tail,
+                 " << debug: Pt data search for a" + tail,
+                 " << debug: Pt found object a in ClassDescription::DataDesc() as " + a + tail,
+                 " << debug:  class description in '->' = " + Hex(pt.handle) + ", method = 0, data = " + a + tail,
+                 " Resolve Class data a rdepth = 1, sdepth = 2 Stack: " + std::to_string(p) + " 1 ",
+                 " << debug: Class Data a array[index 1], element size 4, offset 4, class address " +
+                     std::to_string(p) + ", total " + std::to_string(p + 8) + " rdepth = 1, sdepth = 0",
+                 " ---Exited Resolve class Data a rdepth = 1, sdepth = 1 Stack: " + std::to_string(p + 8) + " ",
+             }));
 }
 
 TEST_F(ObjectsTest, InheritanceAndConstructorTraces) {
@@ -110,20 +114,22 @@ TEST_F(ObjectsTest, InheritanceAndConstructorTraces) {
   ClassDescription& pt = Class("Pt");
   ClassDescription& part = Class("D::Pt");
   std::string at = Hex(d);
-  EXPECT_TRUE(InOrder(lines, {
-      " << debug: Inherited Pt becomes D::Pt with constr name D::Pt and destr name ~D::Pt rdepth = 1, sdepth = 0",
-      " << debug: D := ' " + std::to_string(pt.handle) + " Pt' as D::Pt rdepth = 1, sdepth = 0",
-      " << debug: AddInheritedDescription OK rdepth = 1, sdepth = 0",
-      " << debug: D new object description inherited D::Pt = " + Hex(part.handle) + " rdepth = 1, sdepth = 0",
-      " << debug: adding class in AddData rdepth = 1, sdepth = 0",
-      " << debug: D Calling constructors for instance " + at + " rdepth = 1, sdepth = 0",
-      " << debug: D inherited a constructor for D::Pt at " + at + " rdepth = 1, sdepth = 0",
-      " << debug:  D::Pt instance " + at + " executing method D::Pt rdepth = 1, sdepth = 1 Stack: " +
-          std::to_string(d) + " ",
-      " Entered method \"D::Pt\"  rdepth = 1, sdepth = 1 Stack: " + std::to_string(d) + " ",
-      " ---Exited method \"D::Pt\"  rdepth = 1, sdepth = 0",
-      " << debug: D instance NULL constructor rdepth = 1, sdepth = 0",
-  }));
+  EXPECT_TRUE(InOrder(
+      lines,
+      {
+          " << debug: Inherited Pt becomes D::Pt with constr name D::Pt and destr name ~D::Pt rdepth = 1, sdepth = 0",
+          " << debug: D := ' " + std::to_string(pt.handle) + " Pt' as D::Pt rdepth = 1, sdepth = 0",
+          " << debug: AddInheritedDescription OK rdepth = 1, sdepth = 0",
+          " << debug: D new object description inherited D::Pt = " + Hex(part.handle) + " rdepth = 1, sdepth = 0",
+          " << debug: adding class in AddData rdepth = 1, sdepth = 0",
+          " << debug: D Calling constructors for instance " + at + " rdepth = 1, sdepth = 0",
+          " << debug: D inherited a constructor for D::Pt at " + at + " rdepth = 1, sdepth = 0",
+          " << debug:  D::Pt instance " + at +
+              " executing method D::Pt rdepth = 1, sdepth = 1 Stack: " + std::to_string(d) + " ",
+          " Entered method \"D::Pt\"  rdepth = 1, sdepth = 1 Stack: " + std::to_string(d) + " ",
+          " ---Exited method \"D::Pt\"  rdepth = 1, sdepth = 0",
+          " << debug: D instance NULL constructor rdepth = 1, sdepth = 0",
+      }));
   // A method body has its own entry and exit lines, not those of a word.
   for (const std::string& line : lines) EXPECT_EQ(line.find("Exited word \"D::Pt\""), std::string::npos) << line;
 }
@@ -132,13 +138,13 @@ TEST_F(ObjectsTest, AmbiguousInheritedNameTraces) {
   Line("class: A public: [dword] x class; class: C public: [dword] x class; class: B := A := C class; new B");
   std::vector<std::string> lines = Traced("-> B x");
   EXPECT_TRUE(InOrder(lines, {
-      " << debug: B found inherited cd B::A at " + Hex(Class("B::A").handle) +
-          " in InheritedClassData() (search for x) rdepth = 1, sdepth = 0",
-      " << debug: B Found data in inherited x rdepth = 1, sdepth = 0",
-      " << debug: B found inherited cd B::C at " + Hex(Class("B::C").handle) +
-          " in InheritedClassData() (search for x) rdepth = 1, sdepth = 0",
-      " << debug: B found ambiuguious names x rdepth = 1, sdepth = 0",
-  }));
+                                 " << debug: B found inherited cd B::A at " + Hex(Class("B::A").handle) +
+                                     " in InheritedClassData() (search for x) rdepth = 1, sdepth = 0",
+                                 " << debug: B Found data in inherited x rdepth = 1, sdepth = 0",
+                                 " << debug: B found inherited cd B::C at " + Hex(Class("B::C").handle) +
+                                     " in InheritedClassData() (search for x) rdepth = 1, sdepth = 0",
+                                 " << debug: B found ambiuguious names x rdepth = 1, sdepth = 0",
+                             }));
   EXPECT_EQ(in_->errors.CurrentCode(), kAmbiguousMember);
 }
 
