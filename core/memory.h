@@ -58,6 +58,10 @@ class Memory {
   bool ValidByte(Cell address) const { return static_cast<std::uint32_t>(address) - kAddressBase < used_; }
   // The host bytes behind an address already found Valid (the fast engine's accesses).
   char* Unchecked(Cell address) { return region_ + (static_cast<std::uint32_t>(address) - kAddressBase); }
+  // The same two for an address given as its offset from kAddressBase (the fast engine's
+  // addresses known when code is compiled).
+  bool ValidCellAt(std::uint32_t offset) const { return static_cast<std::uint64_t>(offset) + 4 <= used_; }
+  char* UncheckedAt(std::uint32_t offset) { return region_ + offset; }
 
   Cell FetchCell(Cell address) const {
     Cell value;

@@ -29,7 +29,7 @@ namespace forth {
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
   X(CallValue)    /* a word whose only element pushes a cell, or a cell plus an offset */   \
-  X(FetchValue)   /* the same and @ */                                                      \
+  X(FetchValue)   /* the same and @; b: the cell's offset in the address space */          \
   X(StoreValue)   /* the same and ! */                                                      \
   X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
   X(Pending)      /* a built-in's own element, through which it entered a word it asked for */ \

@@ -741,6 +741,10 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   }
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   for (std::uint32_t k = 0; k < n; ++k) compiler.FoldOffset(code->ops[k]);
+  for (FastOp& op : code->ops) {
+    // A cell fetched or stored at a known address: its offset in the address space.
+    if (op.code == Op::kFetchValue || op.code == Op::kStoreValue) op.b.value = WrapSub(op.a.value, kAddressBase);
+  }
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = (in.hooks.method_instances && in.hooks.method_instances(&word)) ||
                 (in.hooks.method_scope && in.hooks.method_scope(&word));

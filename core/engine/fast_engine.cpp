@@ -596,19 +596,22 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       ++sp;
       NEXT();
 
-    OP(FetchValue)
-      if (!memory.ValidCell(ip->a.value)) goto handover;
+    OP(FetchValue) {
+      // The cell's offset in the address space is the op's b.
+      std::uint32_t offset = static_cast<std::uint32_t>(ip->b.value);
+      if (!memory.ValidCellAt(offset)) goto handover;
       sp[-1] = tos;
-      std::memcpy(&tos, memory.Unchecked(ip->a.value), 4);
+      std::memcpy(&tos, memory.UncheckedAt(offset), 4);
       ++sp;
       NEXT();
+    }
     OP(StoreValue) {
-      Cell address = ip->a.value;
-      if (!memory.ValidCell(address)) goto handover;
-      std::memcpy(memory.Unchecked(address), &tos, 4);
+      std::uint32_t offset = static_cast<std::uint32_t>(ip->b.value);
+      if (!memory.ValidCellAt(offset)) goto handover;
+      std::memcpy(memory.UncheckedAt(offset), &tos, 4);
       --sp;
       tos = sp[-1];
-      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      if (offset < 8) goto stored_system_cell;
       NEXT();
     }
 
