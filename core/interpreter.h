@@ -331,10 +331,14 @@ class Interpreter {
   void RequestInterrupt() {
     int idle = kNoInterrupt;
     interrupt_.compare_exchange_strong(idle, kInterruptRequested);
+    call_limit_.store(returns.Bottom(), std::memory_order_relaxed);
     trap_.Raise(Trap::kInterrupt);
   }
   // Ends the current request, reported or not; true when there was one.
-  bool ClearInterrupt() { return interrupt_.exchange(kNoInterrupt) != kNoInterrupt; }
+  bool ClearInterrupt() {
+    call_limit_.store(returns.Limit() - 1, std::memory_order_relaxed);
+    return interrupt_.exchange(kNoInterrupt) != kNoInterrupt;
+  }
 
   // ---- Errors.
   void ReportError(int code, std::string_view context) { errors.Report(*this, code, context); }
@@ -469,6 +473,10 @@ class Interpreter {
   static constexpr int kInterruptReported = 2;
   static_assert(std::atomic<int>::is_always_lock_free, "the interrupt request is set from a signal handler");
   std::atomic<int> interrupt_{kNoInterrupt};
+  // Where the fast engine's calls stop: the last record with room for one above it, or,
+  // while an interrupt request may stand, the bottom (every call then hands over, and the
+  // element loop sees the request): the calls' poll and room check in one comparison.
+  std::atomic<ReturnRecord*> call_limit_{returns.Limit() - 1};
   // Raised while tracing is on or a request may stand (core/trap.h).
   Trap trap_;
 

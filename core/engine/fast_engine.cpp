@@ -379,6 +379,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 
 // clang-format off
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
+// A call's record would not leave room for one more, or an interrupt request may stand.
+#define CALL_BLOCKED() (rsp >= call_limit_.load(std::memory_order_relaxed))
 #define DISPATCH() goto* ip->label
 // Whether the run may go on after a handler, or a method finished outside it: nothing it
 // relies on changed (tracing, an interrupt, code dropped, the compile state, the room on
@@ -568,7 +570,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         if (callee_code == nullptr || fast_changes_ != changes) goto handover;
         entry = KeepEntry(ip, *callee_code, 0);
       }
-      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = entry;
@@ -583,7 +585,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       NEXT();
 
     OP(Recurse)
-      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = ip->target;
@@ -664,7 +666,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         builtin = KeepEntry(call_op, *execute_code, 0);
       }
       // Two frames come with one record: no more frames than the records allow.
-      if (*state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED()) goto handover;
+      if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       *rsp++ = call_op->record;
       *fsp++ = {builtin};
       *fsp++ = {call_op};
@@ -675,7 +677,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // ( xt -- ) the same for an xt from the stack; any xt but a compiled word's is the
       // handler's.
       Word* callee = WordFromXt(tos);
-      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || rsp >= rlast || FAST_INTERRUPTED()) {
+      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || CALL_BLOCKED()) {
         goto handover;
       }
       const FastCode* callee_code = callee->fast.get();
@@ -721,7 +723,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       // The data pushed gives the does-part one cell; it may take more.
       if ((entry->bound > 1 && (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) + 1 < entry->bound)) ||
-          rsp >= rlast || FAST_INTERRUPTED()) {
+          CALL_BLOCKED()) {
         goto handover;
       }
       sp[-1] = tos;
@@ -1108,7 +1110,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         if (method_code == nullptr || fast_changes_ != changes) goto handover;
         entry = KeepEntry(ip, *method_code, 0);
       }
-      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       try {
         ip->b.instances->push_back(tos);
       } catch (const std::exception&) {
@@ -1129,7 +1131,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         if (method_code == nullptr || fast_changes_ != changes) goto handover;
         entry = KeepEntry(ip, *method_code, 0);
       }
-      if (rsp >= rlast || FAST_INTERRUPTED() || !EnterScope(*ip->b.scope, tos)) goto handover;
+      if (CALL_BLOCKED() || !EnterScope(*ip->b.scope, tos)) goto handover;
       --sp;
       tos = sp[-1];
       *rsp++ = ip->record;
@@ -1146,7 +1148,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         if (method_code == nullptr || fast_changes_ != changes) goto handover;
         entry = KeepEntry(call_op, *method_code, 0);
       }
-      if (rsp >= rlast || FAST_INTERRUPTED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       try {
         call_op->b.instances->push_back(ip->a.value);
       } catch (const std::exception&) {
@@ -1278,6 +1280,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     ++ip;
   }
 #undef FAST_INTERRUPTED
+#undef CALL_BLOCKED
 #undef FAST_GOES_ON
 #undef PROOF_CHECK
 #undef STORE_STACKS
