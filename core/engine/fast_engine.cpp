@@ -562,18 +562,22 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       NEXT();
 
     OP(Call) {
-      Word* callee = ip->a.word;
       const FastOp* entry = ip->callee_entry;
-      if (entry == nullptr) [[unlikely]] {
-        FastCode* callee_code = FastCodeFor(*callee, kChecks);
-        // Compiling the callee may have dropped code this run is in.
-        if (callee_code == nullptr || fast_changes_ != changes) goto handover;
-        entry = KeepEntry(ip, *callee_code, 0);
-      }
+      if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED()) goto handover;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = entry;
+      DISPATCH();
+    }
+    first_call: {
+      // A call's first run: the callee's code is made and its entry kept, and the op runs
+      // again (off its path, so that the path has no join to pad). Compiling the callee may
+      // have dropped code this run is in.
+      FastCode* callee_code = FastCodeFor(*ip->a.word, kChecks);
+      if (callee_code == nullptr || fast_changes_ != changes) goto handover;
+      KeepEntry(ip, *callee_code, 0);
+      if (ip->callee_entry == nullptr) goto handover;  // no room to keep it
       DISPATCH();
     }
 
@@ -1181,16 +1185,20 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       ++sp;
       NEXT();
     }
+    // Without a current instance, this is 0: the reference engine runs such a member's
+    // element (a test and a hand-over on the rare path keep the common one straight).
     OP(ThisData) {
       const std::vector<Cell>& instances = *ip->b.instances;
+      if (instances.empty()) [[unlikely]] goto handover;
       sp[-1] = tos;
-      tos = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      tos = Wrap(U(instances.back()) + U(ip->a.value));
       ++sp;
       NEXT();
     }
     OP(ThisDataFetch) {
       const std::vector<Cell>& instances = *ip->b.instances;
-      Cell address = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      if (instances.empty()) [[unlikely]] goto handover;
+      Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
       sp[-1] = tos;
       std::memcpy(&tos, memory.Unchecked(address), 4);
@@ -1199,7 +1207,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
     OP(ThisDataStore) {
       const std::vector<Cell>& instances = *ip->b.instances;
-      Cell address = Wrap(U(instances.empty() ? 0 : instances.back()) + U(ip->a.value));
+      if (instances.empty()) [[unlikely]] goto handover;
+      Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
       std::memcpy(memory.Unchecked(address), &tos, 4);
       --sp;
