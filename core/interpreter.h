@@ -405,6 +405,10 @@ class Interpreter {
   // when it cannot be made.
   // labels[check][op] is the entry of an op with that check.
   FastCode* FastCodeFor(Word& word, const void* const* const* labels);
+  // The entry into a does-part (element b of the defining word a) that a DoesPart op keeps,
+  // made and kept; nullptr when there is none, or making it changed code a run started
+  // with changes may be in.
+  const FastOp* FastDoesPartEntry(const FastOp& part, const void* const* const* labels, std::uint64_t changes);
 
  public:
   // The word's current threaded code, compiled (not linked) when missing or stale;

@@ -298,6 +298,17 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 
 }  // namespace
 
+[[gnu::noinline]] const FastOp* Interpreter::FastDoesPartEntry(const FastOp& part, const void* const* const* labels,
+                                                               std::uint64_t changes) {
+  FastCode* defining = FastCodeFor(*part.a.word, labels);
+  // Compiling the defining word may have dropped code the run is in.
+  if (fast_changes_ != changes || defining == nullptr ||
+      static_cast<std::size_t>(part.b.value) >= defining->Elements()) {
+    return nullptr;
+  }
+  return KeepEntry(&part, *defining, static_cast<std::size_t>(part.b.value));
+}
+
 Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has an entry for each check the compiler may place on it (FastCheck), and its
   // body.
@@ -535,12 +546,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // word's element enters: no return record of its own.
       const FastOp* entry = ip->callee_entry;
       if (entry == nullptr) [[unlikely]] {
-        FastCode* defining = FastCodeFor(*ip->a.word, kChecks);
-        if (fast_changes_ != changes || defining == nullptr ||
-            static_cast<std::size_t>(ip->b.value) >= defining->Elements()) {
-          goto handover;
-        }
-        entry = KeepEntry(ip, *defining, static_cast<std::size_t>(ip->b.value));
+        if ((entry = FastDoesPartEntry(*ip, kChecks, changes)) == nullptr) goto handover;
       }
       if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound || FAST_INTERRUPTED() ||
           !frames_fit(fsp + 1, rsp)) {
@@ -718,12 +724,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       const FastOp* entry = part->callee_entry;
       if (entry == nullptr) [[unlikely]] {
-        FastCode* defining = FastCodeFor(*part->a.word, kChecks);
-        if (fast_changes_ != changes || defining == nullptr ||
-            static_cast<std::size_t>(part->b.value) >= defining->Elements()) {
-          goto handover;
-        }
-        entry = KeepEntry(part, *defining, static_cast<std::size_t>(part->b.value));
+        if ((entry = FastDoesPartEntry(*part, kChecks, changes)) == nullptr) goto handover;
       }
       // The data pushed gives the does-part one cell; it may take more.
       if ((entry->bound > 1 && (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) + 1 < entry->bound)) ||
