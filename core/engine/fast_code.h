@@ -29,8 +29,8 @@ namespace forth {
   X(Recurse)      /* the running word again, as a call nested in recurse's */               \
   X(CallBuiltin)  /* any other built-in: its handler, with all the reference engine does */ \
   X(CallValue)    /* a word whose only element pushes a cell, or a cell plus an offset */   \
-  X(FetchValue)   /* the same and @; b: the cell's offset in the address space */          \
-  X(StoreValue)   /* the same and ! */                                                      \
+  X(FetchValue)   /* the same and @, of a cell that exists; b: its bytes */                 \
+  X(StoreValue)   /* the same and !, of one above the watched cells */                      \
   X(DoesPart)     /* Literal(s) Literal(D) and the does-part primitive: D runs from s */     \
   X(Pending)      /* a built-in's own element, through which it entered a word it asked for */ \
   X(Jump)         /* Literal(T) runelse/runrepeat/runagain, forward */                      \
@@ -120,6 +120,7 @@ struct FastOp {
   union {
     Cell value;
     Cell* cell;
+    char* bytes;                             // a known cell's bytes in the address space
     std::vector<Cell>* instances;            // a class's current instances
     const std::vector<InstancePart>* scope;  // the lists a method of a class with bases pushes onto
   } b{};
@@ -173,8 +174,12 @@ struct FastCode {
 inline bool StoresCells(FastOpCode code) {
   using Op = FastOpCode;
   return code == Op::kStore || code == Op::kCStore || code == Op::kPlusStore || code == Op::kWStore ||
-         code == Op::kTwoStore || code == Op::kThisDataStore || code == Op::kStoreValue;
+         code == Op::kTwoStore || code == Op::kThisDataStore;
 }
+
+// The interpreter's cells below this offset (the number base and the compile state): a store
+// into them hands over after it.
+inline constexpr std::uint32_t kWatchedCellsEnd = 8;
 
 // Ops of a Literal and a call, whose call is the op of the call element (their target):
 // its record is pushed, and its successor is where the call returns.

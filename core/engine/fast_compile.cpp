@@ -84,7 +84,9 @@ struct Compiler {
     return target < 0 ? &ops[k + 3] : Target(target);
   }
 
-  bool LiteralFusion(FastOp& op, Cell v) {
+  // A cell known when compiling (a Literal's, a constant's) as the operand of the built-in
+  // after it: one op with the cell, or with a comparison and if.
+  bool OperandFusion(FastOp& op, Cell v) {
     const std::uint32_t k = op.index;
     InlineOp following = InlineAt(k + 1);
     static const Op kLitOps[] = {Op::kLessLit, Op::kGreaterLit, Op::kEqualsLit, Op::kNotEqualsLit};
@@ -101,30 +103,6 @@ struct Compiler {
       return true;
     }
     switch (following) {
-      case InlineOp::kThis: {
-        if (in.hooks.class_instances == nullptr) return false;
-        op.b.instances = in.hooks.class_instances(in, v);
-        if (op.b.instances == nullptr) return false;
-        Set(op, Op::kThisLit, 2);
-        // A member of the current instance, and a fetch or store through it.
-        const Element* member = At(k + 2);
-        Cell offset = 0;
-        Cell element_size = 0;
-        bool array = true;
-        if (member && member->kind == ElementKind::kClassDataRef && in.hooks.data_member_place &&
-            in.hooks.data_member_place(member->data, offset, element_size, array) && !array) {
-          op.a.value = offset;
-          InlineOp access = InlineAt(k + 3);
-          if (access == InlineOp::kFetch) {
-            Set(op, Op::kThisDataFetch, 4);
-          } else if (access == InlineOp::kStore) {
-            Set(op, Op::kThisDataStore, 4);
-          } else {
-            Set(op, Op::kThisData, 3);
-          }
-        }
-        return true;
-      }
       // clang-format off
       case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
       case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
@@ -151,6 +129,40 @@ struct Compiler {
         if (v <= 0 || v > 1000) return false;
         Set(op, Op::kPickLit, 2);
         return true;
+      default:
+        return false;
+    }
+  }
+
+  bool LiteralFusion(FastOp& op, Cell v) {
+    const std::uint32_t k = op.index;
+    InlineOp following = InlineAt(k + 1);
+    if (OperandFusion(op, v)) return true;
+    switch (following) {
+      case InlineOp::kThis: {
+        if (in.hooks.class_instances == nullptr) return false;
+        op.b.instances = in.hooks.class_instances(in, v);
+        if (op.b.instances == nullptr) return false;
+        Set(op, Op::kThisLit, 2);
+        // A member of the current instance, and a fetch or store through it.
+        const Element* member = At(k + 2);
+        Cell offset = 0;
+        Cell element_size = 0;
+        bool array = true;
+        if (member && member->kind == ElementKind::kClassDataRef && in.hooks.data_member_place &&
+            in.hooks.data_member_place(member->data, offset, element_size, array) && !array) {
+          op.a.value = offset;
+          InlineOp access = InlineAt(k + 3);
+          if (access == InlineOp::kFetch) {
+            Set(op, Op::kThisDataFetch, 4);
+          } else if (access == InlineOp::kStore) {
+            Set(op, Op::kThisDataStore, 4);
+          } else {
+            Set(op, Op::kThisData, 3);
+          }
+        }
+        return true;
+      }
       case InlineOp::kRunElse:
         if (const FastOp* target = Target(v)) {
           Set(op, target->index <= k ? Op::kJumpBack : Op::kJump, 2);
@@ -338,6 +350,26 @@ struct Compiler {
     return false;
   }
 
+  // Whether the cell at address exists (the address space only grows, so it always will),
+  // and for a store, lies above the watched cells: its fetch or store needs no check.
+  bool KnownCell(Cell address, bool store) const {
+    return in.memory.ValidCell(address) && (!store || U(address) - kAddressBase >= kWatchedCellsEnd);
+  }
+
+  // The call of a word that only pushes v: its cell, fetched or stored at once when @ or !
+  // follows, or the operand of the built-in after it.
+  void ValueCall(FastOp& op, Cell v) {
+    op.a.value = v;
+    InlineOp access = InlineAt(op.index + 1);
+    if (access == InlineOp::kFetch && KnownCell(v, false)) {
+      Set(op, Op::kFetchValue, 2);
+    } else if (access == InlineOp::kStore && KnownCell(v, true)) {
+      Set(op, Op::kStoreValue, 2);
+    } else if (!OperandFusion(op, v)) {
+      Set(op, Op::kCallValue, 1);
+    }
+  }
+
   // The callee's values are this code's own now: a change to them must drop this code.
   void TakeValueOf(Word& callee) {
     std::vector<Word*>& users = callee.links.value_users;
@@ -365,7 +397,8 @@ struct Compiler {
     op.code = Op::kCallValue;
     const FastOp* access = next[add->index];
     next[op.index] = access;
-    if (access != nullptr && (access->code == Op::kFetch || access->code == Op::kStore)) {
+    if (access != nullptr && (access->code == Op::kFetch || access->code == Op::kStore) &&
+        KnownCell(op.a.value, access->code == Op::kStore)) {
       op.code = access->code == Op::kFetch ? Op::kFetchValue : Op::kStoreValue;
       next[op.index] = next[access->index];
     }
@@ -476,17 +509,8 @@ struct Compiler {
         const std::vector<Element>& part = callee->elements;
         if (part.size() == 1 && (part[0].kind == ElementKind::kLiteral || part[0].kind == ElementKind::kStringLiteral ||
                                  part[0].kind == ElementKind::kValueSet)) {
-          // A constant, variable or created word: its cell, fetched or stored at once when
-          // @ or ! follows.
-          op.a.value = part[0].value;
-          InlineOp access = InlineAt(op.index + 1);
-          if (access == InlineOp::kFetch) {
-            Set(op, Op::kFetchValue, 2);
-          } else if (access == InlineOp::kStore) {
-            Set(op, Op::kStoreValue, 2);
-          } else {
-            Set(op, Op::kCallValue, 1);
-          }
+          // A constant, variable or created word.
+          ValueCall(op, part[0].value);
           TakeValueOf(*callee);
           return;
         }
@@ -502,10 +526,18 @@ struct Compiler {
             part[2].kind == ElementKind::kLiteral && part[3].kind == ElementKind::kPrimitive &&
             part[3].handler == in.run_time.does_part) {
           // A created word with a does-part: its data pushed, and the does-part entered as the
-          // created word's code enters it (its DoesPart op).
+          // created word's code enters it (its DoesPart op). An empty does-part (at the
+          // defining word's end) leaves only the data.
+          Word* defining = in.WordFromXt(part[2].value);
+          TakeValueOf(*callee);
+          if (defining != nullptr && !defining->primitive && part[1].value >= 0 &&
+              static_cast<std::size_t>(part[1].value) >= defining->elements.size()) {
+            TakeValueOf(*defining);
+            ValueCall(op, part[0].value);
+            return;
+          }
           op.b.value = part[0].value;
           Set(op, Op::kCallDoes, 1);
-          TakeValueOf(*callee);
           return;
         }
         Set(op, Op::kCall, 1);
@@ -742,8 +774,8 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
   for (std::uint32_t k = 0; k < n; ++k) compiler.FuseDropLiteral(code->ops[k]);
   for (std::uint32_t k = 0; k < n; ++k) compiler.FoldOffset(code->ops[k]);
   for (FastOp& op : code->ops) {
-    // A cell fetched or stored at a known address: its offset in the address space.
-    if (op.code == Op::kFetchValue || op.code == Op::kStoreValue) op.b.value = WrapSub(op.a.value, kAddressBase);
+    // A cell fetched or stored at a known address: its bytes.
+    if (op.code == Op::kFetchValue || op.code == Op::kStoreValue) op.b.bytes = in.memory.Unchecked(op.a.value);
   }
   // A method's end also leaves its instance scope, when the fast engine entered it.
   bool method = (in.hooks.method_instances && in.hooks.method_instances(&word)) ||

@@ -269,7 +269,22 @@ namespace {
 // The records and frames of the calls a copy of a callee's op is nested in, outermost first.
 // The call of a copy at depth d is the nearest InlineEnter op before it at depth d - 1:
 // every op between belongs to that call's copy, and so lies deeper.
-[[gnu::noinline]] ReturnRecord* MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame*& fsp) {
+// A cell's bytes read and written (the engine's own cells live in registers: no address).
+inline Cell CellAt(const char* at) {
+  Cell value;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+inline void SetCellAt(char* at, Cell value) { std::memcpy(at, &value, 4); }
+
+// The tops of the return stack and of the frames (returned by value, so that the engine's
+// own stay in registers).
+struct FastTops {
+  ReturnRecord* rsp;
+  FastFrame* fsp;
+};
+
+[[gnu::noinline]] FastTops MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame* fsp) {
   const FastOp* enters[kMostInlineDepth];
   const FastOp* at = op;
   for (int level = op->depth; level > 0; --level) {
@@ -281,7 +296,7 @@ namespace {
     *rsp++ = enters[level]->record;
     *fsp++ = {enters[level]};
   }
-  return rsp;
+  return {rsp, fsp};
 }
 
 #ifdef FORTH_PROOF_CHECKS
@@ -608,24 +623,17 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       ++sp;
       NEXT();
 
-    OP(FetchValue) {
-      // The cell's offset in the address space is the op's b.
-      std::uint32_t offset = static_cast<std::uint32_t>(ip->b.value);
-      if (!memory.ValidCellAt(offset)) goto handover;
+    OP(FetchValue)
+      // The cell exists (checked when compiling): no check here.
       sp[-1] = tos;
-      std::memcpy(&tos, memory.UncheckedAt(offset), 4);
+      tos = CellAt(ip->b.bytes);
       ++sp;
       NEXT();
-    }
-    OP(StoreValue) {
-      std::uint32_t offset = static_cast<std::uint32_t>(ip->b.value);
-      if (!memory.ValidCellAt(offset)) goto handover;
-      std::memcpy(memory.UncheckedAt(offset), &tos, 4);
+    OP(StoreValue)
+      SetCellAt(ip->b.bytes, tos);
       --sp;
       tos = sp[-1];
-      if (offset < 8) goto stored_system_cell;
       NEXT();
-    }
 
     OP(CallBuiltin) {
       Word* callee = ip->a.word;
@@ -998,7 +1006,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     // hands over after it.
     OP(Fetch)
       if (!memory.ValidCell(tos)) goto handover;
-      std::memcpy(&tos, memory.Unchecked(tos), 4);
+      tos = CellAt(memory.Unchecked(tos));
       NEXT();
     OP(CFetch)
       if (!memory.ValidByte(tos)) goto handover;
@@ -1014,7 +1022,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     write;                                                         \
     sp -= 2;                                                       \
     tos = sp[-1];                                                  \
-    if (U(address) - kAddressBase < 8) goto stored_system_cell;    \
+    if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell;    \
     NEXT();                                                        \
   }
     STORE(Store, memory.ValidCell(address), std::memcpy(at, &x, 4))
@@ -1037,7 +1045,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       Cell address = tos;
       if (!memory.Valid(address, 8)) goto handover;
       std::memcpy(&sp[-1], memory.Unchecked(address) + 4, 4);
-      std::memcpy(&tos, memory.Unchecked(address), 4);
+      tos = CellAt(memory.Unchecked(address));
       ++sp;
       NEXT();
     }
@@ -1049,7 +1057,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       std::memcpy(memory.Unchecked(address) + 4, &sp[-3], 4);
       sp -= 3;
       tos = sp[-1];
-      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell;
       NEXT();
     }
     OP(StringCount) {
@@ -1117,7 +1125,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       }
       if (CALL_BLOCKED()) goto handover;
       try {
-        ip->b.instances->push_back(tos);
+        ip->b.instances->push_back(Cell{tos});
       } catch (const std::exception&) {
         goto handover;  // the reference engine makes the same push, and reports its failure
       }
@@ -1202,7 +1210,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
       sp[-1] = tos;
-      std::memcpy(&tos, memory.Unchecked(address), 4);
+      tos = CellAt(memory.Unchecked(address));
       ++sp;
       NEXT();
     }
@@ -1211,10 +1219,10 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (instances.empty()) [[unlikely]] goto handover;
       Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
-      std::memcpy(memory.Unchecked(address), &tos, 4);
+      SetCellAt(memory.Unchecked(address), tos);
       --sp;
       tos = sp[-1];
-      if (U(address) - kAddressBase < 8) goto stored_system_cell;
+      if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell;
       NEXT();
     }
     OP(DataOffset)
@@ -1238,7 +1246,11 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // the running word once a call in it has returned (before that, in the word the run
       // started in, it is as it was: a built-in's handler may have run other words). In a
       // callee's copy, the call's record and frame are made first, as the call made them.
-      if (ip->depth > 0) rsp = MakeInlineFrames(ip, rsp, fsp);
+      if (ip->depth > 0) {
+        FastTops tops = MakeInlineFrames(ip, rsp, fsp);
+        rsp = tops.rsp;
+        fsp = tops.fsp;
+      }
       SYNC();
       FastLastPopped(fbase, fsp, ip);
       if (fsp != fbase || ip->last_call >= 0) current_position = ip->record;

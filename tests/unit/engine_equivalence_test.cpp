@@ -107,12 +107,14 @@ const std::vector<Case>& Cases() {
        {{"1 2 3 0"}, {"1 2 3 2"}, {"1 2 3 3"}, {"1 2 3 -1"}, {"0"}, {""}}},
       {"value_words", ": t OP ;", {{"ten", {Op::kCallValue}}, {"v", {Op::kCallValue}}, {"buf", {Op::kCallValue}}},
        {{""}, {"1", 1}, {"1", 2}}},
-      // A value word's cell fetched or stored (ten's is no address); a field word's add.
-      {"value_access", "structure: pt +long px +long py structure; : t OP ;",
-       {{"v @", {Op::kFetchValue}}, {"v !", {Op::kStoreValue}}, {"ten @", {Op::kFetchValue}},
-        {"ten !", {Op::kStoreValue}}, {"py", {Op::kPlusLit}},
-        {"buf py @", {Op::kFetchValue}}},
-       {{"5"}, {""}, {"5", 1}, {"5", 2}}},
+      // A value word's cell fetched or stored (ten's is no address, and the number base
+      // is watched: both keep their checks); a field word's add; a constant as an operand.
+      {"value_access", "structure: pt +long px +long py structure; base constant radix : t OP ;",
+       {{"v @", {Op::kFetchValue}}, {"v !", {Op::kStoreValue}}, {"ten @", {Op::kCallValue, Op::kFetch}},
+        {"ten !", {Op::kCallValue, Op::kStore}}, {"py", {Op::kPlusLit}}, {"buf py @", {Op::kFetchValue}},
+        {"radix @", {Op::kFetchValue}}, {"radix !", {Op::kCallValue, Op::kStore}}, {"ten +", {Op::kPlusLit}},
+        {"ten mod", {Op::kModLit}}, {"ten < if 1 then", {Op::kLessLitBranch}}, {"ten drop", {Op::kNop}}},
+       {{"5"}, {""}, {"5", 1}, {"5", 2}, {"16"}}},
       {"handler_calls", ": t OP ;",
        {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kToR, Op::kRFrom}},
         {">r r@ r> +", {Op::kToR, Op::kRFetch, Op::kRFrom}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
@@ -137,7 +139,7 @@ const std::vector<Case>& Cases() {
        "structure: pair +long pa +long pb structure; pair new-structure constant pp "
        "0 constant nil : t OP ;",
        {{"pp pb @", {Op::kFetchValue}}, {"pp pb !", {Op::kStoreValue}}, {"pp pa", {Op::kCallValue}},
-        {"nil pb @", {Op::kFetchValue}}, {"5 3 +", {Op::kCallValue}}},
+        {"nil pb @", {Op::kCallValue, Op::kFetch}}, {"5 3 +", {Op::kCallValue}}},
        {{"7"}, {""}, {"1", 1}}},
       {"fused_stack_and_compare", ": t OP ;",
        {{"drop drop", {Op::kDropN}}, {"7 mod", {Op::kModLit}}, {"2dup < if 1 then", {Op::kTwoDupLessBranch}},
@@ -223,7 +225,8 @@ const std::vector<Case>& Cases() {
        ": cellvar create 1 cells allot does> ; cellvar hc : adder create 1 cells allot does> drop 5 + ; adder five "
        ": ptr create 1 cells allot does> @ @ ; ptr nowhere : shown create 1 cells allot does> @ . ; shown seven "
        ": t OP ;",
-       {{"3 hc +! hc @", {Op::kCallDoes}}, {"five", {Op::kCallDoes}}, {"nowhere", {Op::kCallDoes}},
+       {{"3 hc +! hc @", {Op::kCallValue, Op::kPlusStore, Op::kFetchValue}}, {"hc", {Op::kCallValue}},
+        {"five", {Op::kCallDoes}}, {"nowhere", {Op::kCallDoes}},
         {"seven 1", {Op::kCallDoes}}},
        {{"1"}, {""}, {"1", 1}}},
       // A created word entered by execute: its DoesPart op, and the defining word's code.
