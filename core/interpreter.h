@@ -465,6 +465,10 @@ class Interpreter {
   // made immediate): a run hands over when it changed across a handler. A word made
   // immediate keeps the count it made (Word::immediate_since).
   std::uint64_t fast_changes_ = 0;
+  // The xt that execute entered last from the fast engine, and the entry into its word's
+  // code: an xt names one word for good, and dropping any code clears the entry.
+  Cell fast_executed_xt_ = 0;
+  const FastOp* fast_executed_entry_ = nullptr;
   // Drops the word's code (no run may enter it again; a run that may still be in it keeps
   // it allocated until it ends) and clears the entries other code keeps into it.
   void DropFastCode(Word& word);

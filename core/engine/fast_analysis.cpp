@@ -136,6 +136,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kLoopIndex:
     case Op::kRFrom:
     case Op::kRFetch:
+    case Op::kRFromPushed:
+    case Op::kRFetchPushed:
     case Op::kThisLit:
     case Op::kThisData:
     case Op::kThisDataFetch:

@@ -71,6 +71,7 @@ namespace forth {
   X(DropN)     /* drops in a row */                                                         \
   /* return stack */                                                                        \
   X(ToR) X(RFrom) X(RFetch)  /* data records above the running word's own */               \
+  X(RFromPushed) X(RFetchPushed)  /* the same, of a record a ToR before pushed (no check) */ \
   /* arithmetic and comparison */                                                           \
   X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
   X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \

@@ -314,6 +314,12 @@ struct Compiler {
           }
         }
       }
+      // dup if: the same branch
+      if (const FastOp* target = IfTarget(k + 1)) {
+        op.target = target;
+        Set(op, Op::kDupBranchZero, 4);
+        return true;
+      }
       return false;
     }
     if (inline_op == InlineOp::kTwoDup) {
@@ -601,6 +607,8 @@ bool CopiesInline(FastOpCode code) {
     case Op::kToR:
     case Op::kRFrom:
     case Op::kRFetch:
+    case Op::kRFromPushed:
+    case Op::kRFetchPushed:
       return false;
     default:
       return true;
@@ -739,6 +747,63 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   code.at = std::move(at);
 }
 
+// r> and r@ of the data record that a >r before them pushed: on a straight line of ops from
+// the >r (each reached only from the op before it, none an entry, none touching the return
+// stack or frames), the record on top is the line's own, so they need no check. No run may
+// start on the line before the last of them: its bound says never.
+void TakeBackPushedRecords(std::vector<FastOp>& ops, const std::vector<const FastOp*>& next,
+                           const std::vector<std::uint32_t>& entries) {
+  const std::size_t count = ops.size();
+  std::vector<bool> reached(count, false);
+  std::vector<std::uint32_t> pending = {0};
+  for (std::uint32_t entry : entries) pending.push_back(entry);
+  for (std::uint32_t entry : pending) reached[entry] = true;
+  auto successors = [&](std::uint32_t k, auto&& visit) {
+    const FastOp& op = ops[k];
+    if (next[k] != nullptr && (GoesOnAfter(op.code) || CallsThroughTarget(op.code))) visit(next[k]->index);
+    if (op.target != nullptr) visit(op.target->index);
+  };
+  while (!pending.empty()) {
+    std::uint32_t k = pending.back();
+    pending.pop_back();
+    successors(k, [&](std::uint32_t to) {
+      if (!reached[to]) {
+        reached[to] = true;
+        pending.push_back(to);
+      }
+    });
+  }
+  std::vector<std::uint32_t> ways_in(count, 0);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    if (reached[k]) successors(k, [&](std::uint32_t to) { ++ways_in[to]; });
+  }
+  for (std::uint32_t entry : entries) ways_in[entry] += 2;
+  ways_in[0] += 2;
+  for (std::uint32_t k = 0; k < count; ++k) {
+    if (!reached[k] || ops[k].code != Op::kToR) continue;
+    std::vector<FastOp*> line;
+    std::size_t taken_through = 0;  // the ops of the line up to the last r> or r@ made unchecked
+    int pushed = 1;
+    for (const FastOp* at = next[k]; at != nullptr && pushed > 0 && ways_in[at->index] == 1; at = next[at->index]) {
+      FastOp& op = ops[at->index];
+      if (op.code == Op::kRFetch || op.code == Op::kRFrom) {
+        op.code = op.code == Op::kRFetch ? Op::kRFetchPushed : Op::kRFromPushed;
+        if (op.code == Op::kRFromPushed) --pushed;
+        line.push_back(&op);
+        taken_through = line.size();
+      } else if (op.code == Op::kToR) {
+        ++pushed;
+        line.push_back(&op);
+      } else if (CopiesInline(op.code) && GoesOnAfter(op.code) && (op.target == nullptr || StoresCells(op.code))) {
+        line.push_back(&op);
+      } else {
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < taken_through; ++i) line[i]->bound = UINT32_MAX;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
@@ -800,6 +865,7 @@ std::unique_ptr<FastCode> CompileFastCode(Interpreter& in, Word& word) {
     next[op.index] = past_nops(next[op.index]);
   }
   AnalyseFastCode(in, word, *code, next, entries);
+  TakeBackPushedRecords(code->ops, next, entries);
   LayOut(in, word, *code, next);
   return code;
 }

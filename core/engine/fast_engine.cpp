@@ -114,6 +114,8 @@ void Interpreter::DropFastCode(Word& word) {
   }
   for (const FastOp* user : code.entry_users) user->callee_entry = nullptr;
   code.entry_users.clear();
+  fast_executed_xt_ = 0;
+  fast_executed_entry_ = nullptr;
   std::unique_ptr<FastCode, FastCodeDeleter> dropped = std::move(word.fast);
   ++fast_changes_;
   if (fast_depth_ == 0) return;  // no run can be in it: freed now
@@ -692,26 +694,31 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       DISPATCH();
     }
     OP(Execute) {
-      // ( xt -- ) the same for an xt from the stack; any xt but a compiled word's is the
+      // ( xt -- ) the same for an xt from the stack: the xt entered last goes on at once;
+      // any other is looked up off the op's path, and any xt but a compiled word's is the
       // handler's.
-      Word* callee = WordFromXt(tos);
-      if (callee == nullptr || callee->primitive || *state_cell_ != 0 || CALL_BLOCKED()) {
-        goto handover;
-      }
-      const FastCode* callee_code = callee->fast.get();
       const FastOp* builtin = ip->callee_entry;
-      if (callee_code == nullptr || !callee_code->linked || builtin == nullptr) [[unlikely]] {
-        callee_code = FastCodeFor(*callee, kChecks);
-        FastCode* execute_code = FastCodeFor(*ip->a.word, kChecks);
-        if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
-        builtin = KeepEntry(ip, *execute_code, 0);
-      }
+      const FastOp* entry = fast_executed_entry_;
+      if (tos != fast_executed_xt_ || builtin == nullptr || entry == nullptr) [[unlikely]] goto execute_lookup;
+      if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       --sp;
       tos = sp[-1];
       *rsp++ = ip->record;
       *fsp++ = {builtin};
       *fsp++ = {ip};
-      ip = callee_code->At(0);
+      ip = entry;
+      DISPATCH();
+    }
+    execute_lookup: {
+      // The xt's word and execute's own code found, the op runs again.
+      Word* callee = WordFromXt(tos);
+      if (callee == nullptr || callee->primitive || *state_cell_ != 0) goto handover;
+      FastCode* callee_code = FastCodeFor(*callee, kChecks);
+      FastCode* execute_code = FastCodeFor(*ip->a.word, kChecks);
+      if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
+      if (ip->callee_entry == nullptr && KeepEntry(ip, *execute_code, 0) != ip->callee_entry) goto handover;
+      fast_executed_xt_ = tos;
+      fast_executed_entry_ = callee_code->At(0);
       DISPATCH();
     }
     OP(FramePop)
@@ -937,6 +944,17 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       NEXT();
     OP(RFetch)
       if (rsp[-1].word != nop_word) goto handover;
+      sp[-1] = tos;
+      tos = rsp[-1].index;
+      ++sp;
+      NEXT();
+    OP(RFromPushed)
+      sp[-1] = tos;
+      tos = rsp[-1].index;
+      ++sp;
+      --rsp;
+      NEXT();
+    OP(RFetchPushed)
       sp[-1] = tos;
       tos = rsp[-1].index;
       ++sp;

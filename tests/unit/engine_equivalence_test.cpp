@@ -116,10 +116,20 @@ const std::vector<Case>& Cases() {
         {"ten mod", {Op::kModLit}}, {"ten < if 1 then", {Op::kLessLitBranch}}, {"ten drop", {Op::kNop}}},
        {{"5"}, {""}, {"5", 1}, {"5", 2}, {"16"}}},
       {"handler_calls", ": t OP ;",
-       {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kToR, Op::kRFrom}},
-        {">r r@ r> +", {Op::kToR, Op::kRFetch, Op::kRFrom}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
+       {{".", {Op::kCallBuiltin}}, {"/", {Op::kCallBuiltin}}, {">r r>", {Op::kToR, Op::kRFromPushed}},
+        {">r r@ r> +", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
         {"depth", {Op::kCallBuiltin}}, {"pick", {Op::kCallBuiltin}}},
        {{"7 0"}, {"7 2"}, {"7"}, {""}}},
+      // r> and r@ of a record pushed on the same straight line run unchecked; a branch on
+      // the line, a way into it or a call keeps the checks. A start inside the line (after
+      // a hand-over at /) must not reach the unchecked ops.
+      {"pushed_records", ": inc 1+ ; : t OP ;",
+       {{">r >r r@ r> r> -", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
+        {">r dup if r@ + then r>", {Op::kToR, Op::kRFetch, Op::kRFrom}},
+        {">r inc r>", {Op::kToR, Op::kRFrom}},
+        {">r 3 @ drop r@ + r>", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
+        {">r r> r>", {Op::kToR, Op::kRFromPushed, Op::kRFrom}}},
+       {{"7 2"}, {"7 0"}, {"7"}, {""}, {"7", 1}}},
       // ---- superinstructions
       {"literal_binary", ": t 3 OP ;",
        {{"+", {Op::kPlusLit}}, {"-", {Op::kMinusLit}}, {"*", {Op::kStarLit}}, {"and", {Op::kAndLit}},
@@ -188,6 +198,7 @@ const std::vector<Case>& Cases() {
        {{"", 1200}, {"", 1050}, {"", 1025}}},
       {"begin_while", ": t begin dup while 1- repeat ;", {{"", {Op::kDupBranchZero, Op::kJumpBack}}},
        {{"5"}, {"0"}, {""}}},
+      {"dup_if", ": t dup if 1- then 3 ;", {{"", {Op::kDupBranchZero}}}, {{"5"}, {"0"}, {""}, {"5", 1}}},
       {"begin_while_compare", ": t begin dup 0> while 1- repeat ;", {{"", {Op::kZeroGreater, Op::kJumpBack}}},
        {{"5"}, {"-1"}, {""}}},
       {"until", ": t begin 1- dup 0< until ;", {{"", {Op::kBranchZeroBack}}}, {{"5"}, {"-7 1"}, {""}}},
@@ -212,9 +223,12 @@ const std::vector<Case>& Cases() {
         {"h", {Op::kInlineEnter}}, {"lp", {Op::kInlineEnter, Op::kLoop}}, {"v sv v @", {Op::kInlineEnter, Op::kStore}},
         {"two two", {Op::kInlineEnter}}, {"fg", {Op::kInlineEnter, Op::kFetch}}},
        {{"buf"}, {"3"}, {"-3"}, {"0"}, {""}, {"1", 1}}},
-      {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : t OP ;",
+      // An xt entered again, xts in turn, and the xt of a built-in between.
+      {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : u2 2* ; ' u2 constant wx : t OP ;",
        {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute, Op::kFramePop}},
-        {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}}},
+        {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}},
+        {"ux execute wx execute ux execute ux execute", {Op::kExecute}},
+        {"ux execute dx execute ux execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
       // The executed word faults: its frame and execute's are in the dump.
       {"execute_fault", ": u @ ; ' u constant ux : t OP ;",
