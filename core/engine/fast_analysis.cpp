@@ -306,13 +306,14 @@ struct Analysis {
     return branches ? ops[k].target : nullptr;
   }
 
-  // The shapes of the ops; a call of a word with a known effect proves depths after it,
-  // and the callee's links name this word as relying on it.
+  // The shapes of the ops; a call of a word with a known effect (a named call, or a
+  // Literal(xt) execute) proves depths after it, and the callee's links name this word as
+  // relying on it.
   void MakeShapes() {
     shapes.resize(n + 1);
     for (std::uint32_t k = 0; k <= n; ++k) {
       shapes[k] = ShapeOf(ops[k]);
-      if (ops[k].code != Op::kCall) continue;
+      if (ops[k].code != Op::kCall && ops[k].code != Op::kExecuteLit) continue;
       Word& callee = *ops[k].a.word;
       const FastCode* callee_code = in.CurrentFastCode(callee);
       if (callee_code == nullptr || !callee_code->effect.known) continue;

@@ -118,10 +118,11 @@ struct FastOp {
     Word* word;
     Cell* cell;
   } a{};
-  union {
+  mutable union {
     Cell value;
     Cell* cell;
     char* bytes;                             // a known cell's bytes in the address space
+    const void* entry_label;                 // a call's: where its callee's entry starts (EntryLabel)
     std::vector<Cell>* instances;            // a class's current instances
     const std::vector<InstancePart>* scope;  // the lists a method of a class with bases pushes onto
   } b{};

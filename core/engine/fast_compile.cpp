@@ -74,6 +74,18 @@ struct Compiler {
         // clang-format on
     }
   }
+  // A comparison with zero's family (0< 0> 0= 0<>), as ComparisonOf's with a literal 0.
+  static int ZeroComparisonOf(InlineOp op) {
+    switch (op) {
+      // clang-format off
+      case InlineOp::kZeroLess: return 0;
+      case InlineOp::kZeroGreater: return 1;
+      case InlineOp::kZeroEquals: return 2;
+      case InlineOp::kZeroNotEquals: return 3;
+      default: return -1;
+        // clang-format on
+    }
+  }
   // The branch of `Literal(Y) Literal(X) runif` at element k, taken on a false flag:
   // the target op, or nullptr when it cannot run here.
   const FastOp* IfTarget(std::uint32_t k) const {
@@ -314,6 +326,17 @@ struct Compiler {
           }
         }
       }
+      // dup 0= if (and the other comparisons with zero): the literal forms with 0
+      if (int c = ZeroComparisonOf(InlineAt(k + 1)); c >= 0) {
+        if (const FastOp* target = IfTarget(k + 2)) {
+          static const Op kOps[] = {Op::kDupLessLitBranch, Op::kDupGreaterLitBranch, Op::kDupEqualsLitBranch,
+                                    Op::kDupNotEqualsLitBranch};
+          op.a.value = 0;
+          op.target = target;
+          Set(op, kOps[c], 5);
+          return true;
+        }
+      }
       // dup if: the same branch
       if (const FastOp* target = IfTarget(k + 1)) {
         op.target = target;
@@ -347,6 +370,17 @@ struct Compiler {
     if (int c = ComparisonOf(inline_op); c >= 0) {
       if (const FastOp* target = IfTarget(k + 1)) {
         static const Op kOps[] = {Op::kLessBranch, Op::kGreaterBranch, Op::kEqualsBranch, Op::kNotEqualsBranch};
+        op.target = target;
+        Set(op, kOps[c], 4);
+        return true;
+      }
+      return false;
+    }
+    if (int c = ZeroComparisonOf(inline_op); c >= 0) {
+      if (const FastOp* target = IfTarget(k + 1)) {
+        static const Op kOps[] = {Op::kLessLitBranch, Op::kGreaterLitBranch, Op::kEqualsLitBranch,
+                                  Op::kNotEqualsLitBranch};
+        op.a.value = 0;
         op.target = target;
         Set(op, kOps[c], 4);
         return true;

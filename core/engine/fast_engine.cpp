@@ -147,11 +147,23 @@ static RunMode ModeAt(const Word& word, RunMode caller, std::uint64_t modes_at) 
   return word.Immediate() && word.immediate_since <= modes_at ? RunMode::kRunWhileCompiling : caller;
 }
 
+// Where a call (or recurse) enters its callee's entry: past the entry's check when the
+// depth proved at the call covers what it takes. The call's top is in range (its own
+// check), so the room and floor parts of the entry's check would pass too.
+static const void* EntryLabel(const FastOp& call, const FastOp& entry, const void* const* const* labels) {
+  std::uint64_t proved = call.bound != UINT32_MAX ? call.bound : call.need_bytes / sizeof(Cell);
+  bool covered = proved * sizeof(Cell) >= entry.need_bytes;
+  return covered ? labels[static_cast<int>(FastCheck::kNone)][static_cast<int>(entry.code)] : entry.label;
+}
+
 // Slow paths of the engine are kept out of RunFast, whose registers they would take.
 [[gnu::noinline]] FastCode* Interpreter::FastCodeFor(Word& word, const void* const* const* labels) {
   FastCode* code = CurrentFastCode(word);
   if (code != nullptr && !code->linked) {
     for (FastOp& op : code->ops) op.label = labels[static_cast<int>(op.check)][static_cast<int>(op.code)];
+    for (FastOp& op : code->ops) {
+      if (op.code == FastOpCode::kRecurse) op.b.entry_label = EntryLabel(op, *op.target, labels);
+    }
     code->linked = true;
   }
   return code;
@@ -588,10 +600,11 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* entry = ip->callee_entry;
       if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED()) goto handover;
+      const void* label = ip->b.entry_label;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = entry;
-      DISPATCH();
+      goto* label;
     }
     first_call: {
       // A call's first run: the callee's code is made and its entry kept, and the op runs
@@ -601,6 +614,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (callee_code == nullptr || fast_changes_ != changes) goto handover;
       KeepEntry(ip, *callee_code, 0);
       if (ip->callee_entry == nullptr) goto handover;  // no room to keep it
+      ip->b.entry_label = EntryLabel(*ip, *ip->callee_entry, kChecks);
       DISPATCH();
     }
 
@@ -611,12 +625,14 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (rsp + ip->depth >= rlast) goto handover;
       NEXT();
 
-    OP(Recurse)
+    OP(Recurse) {
       if (CALL_BLOCKED()) goto handover;
+      const void* label = ip->b.entry_label;
       *rsp++ = ip->record;
       *fsp++ = {ip};
       ip = ip->target;
-      DISPATCH();
+      goto* label;
+    }
 
     OP(CallValue)
       // The call's record would go on and off the return stack, which has room for it.
@@ -684,14 +700,16 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
         entry = KeepEntry(ip, *callee_code, 0);
         builtin = KeepEntry(call_op, *execute_code, 0);
+        ip->b.entry_label = EntryLabel(*ip, *entry, kChecks);
       }
       // Two frames come with one record: no more frames than the records allow.
       if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
+      const void* label = ip->b.entry_label;
       *rsp++ = call_op->record;
       *fsp++ = {builtin};
       *fsp++ = {call_op};
       ip = entry;
-      DISPATCH();
+      goto* label;
     }
     OP(Execute) {
       // ( xt -- ) the same for an xt from the stack: the xt entered last goes on at once;
