@@ -338,6 +338,15 @@ std::uint32_t ProvedDepth(const FastOp& op) {
   return KeepEntry(&part, *defining, static_cast<std::size_t>(part.b.value));
 }
 
+// GCC keeps the top of the return stack in memory, loaded and stored by every call and
+// return, unless it has a register of its own (given only it: each further one so given
+// has cost more in the other ops than it saved).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define FAST_REGISTER(declaration, name) register declaration asm(name)
+#else
+#define FAST_REGISTER(declaration, name) declaration
+#endif
+
 Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has an entry for each check the compiler may place on it (FastCheck), and its
   // body.
@@ -382,7 +391,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   Cell* const dbase = data.Bottom();
   Cell* const dlimit = data.Limit() - kFastRoom;
   Cell* sp = data.TopPointer();
-  ReturnRecord* rsp = returns.TopPointer();
+  FAST_REGISTER(ReturnRecord * rsp, "r15") = returns.TopPointer();
   // While ops run, the return stack has room for one record: the record a built-in's call
   // pushes, or the one that the reference engine would push and pop for an op it runs as a
   // call. Calls keep it so for their callees.
@@ -428,24 +437,28 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #define FAST_GOES_ON(record)                                                                                     \
   (!trace_on && !FAST_INTERRUPTED() && fast_changes_ == changes && *state_cell_ == 0 && sp <= dlimit && \
    rsp[-1] == (record))
-// The entries of an op, one for each check the compiler may place on it (FastCheck); the
-// room check, the one of loops and calls, falls into the body. The depth check compares
-// signed, so that it also finds a top below the bottom. Every op's body ends in a jump,
-// so nothing falls into the entries of the next.
+// The entries of an op, one for each check the compiler may place on it (FastCheck). Each
+// jumps to the body, whose label is aligned (an entry falling into it would run the
+// padding); only the rarest, the room and floor check, falls into it. The depth check
+// compares signed, so that it also finds a top below the bottom. Every op's body ends in a
+// jump, so nothing falls into the entries of the next.
+#define FAST_DEPTH_SHORT() \
+  (reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase) < static_cast<std::ptrdiff_t>(ip->need_bytes))
 #define OP(name)                                                                  \
   room_depth_##name:                                                              \
-  if (sp > dlimit) goto handover;                                                 \
-  depth_##name:                                                                   \
-  if (reinterpret_cast<char*>(sp) - reinterpret_cast<char*>(dbase) < static_cast<std::ptrdiff_t>(ip->need_bytes)) \
-    goto handover;                                                                \
+  if (sp > dlimit || FAST_DEPTH_SHORT()) goto handover;                           \
   goto op_##name;                                                                 \
-  room_floor_##name:                                                              \
-  if (sp > dlimit) goto handover;                                                 \
-  floor_##name:                                                                   \
-  if (sp < dbase) goto handover;                                                  \
+  depth_##name:                                                                   \
+  if (FAST_DEPTH_SHORT()) goto handover;                                          \
   goto op_##name;                                                                 \
   room_##name:                                                                    \
   if (sp > dlimit) goto handover;                                                 \
+  goto op_##name;                                                                 \
+  floor_##name:                                                                   \
+  if (sp < dbase) goto handover;                                                  \
+  goto op_##name;                                                                 \
+  room_floor_##name:                                                              \
+  if (sp > dlimit || sp < dbase) goto handover;                                   \
   op_##name:                                                                      \
   PROOF_CHECK();
 #define NEXT()       \
@@ -1344,6 +1357,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef STORE_STACKS
 #undef DISPATCH
 #undef OP
+#undef FAST_DEPTH_SHORT
 #undef NEXT
 #undef SYNC
 #undef BINARY
