@@ -116,6 +116,7 @@ Shape ShapeOf(const FastOp& op) {
     }
     case Op::kCall:
     case Op::kInlineEnter:
+    case Op::kExecuteEnter:
     case Op::kCallDoes:
     case Op::kMethodCallLit:
     case Op::kDoesPart:

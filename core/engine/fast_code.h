@@ -50,6 +50,7 @@ namespace forth {
   X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
   X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
   X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
+  X(ExecuteEnter)    /* the same for Literal(xt) execute; callee entry: execute's own */    \
   X(FramePop)        /* after a call that pairs frames: the lower one goes (laid out only) */ \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \

@@ -628,6 +628,7 @@ bool CopiesInline(FastOpCode code) {
     case Op::kExecute:
     case Op::kCallDoes:
     case Op::kInlineEnter:
+    case Op::kExecuteEnter:
     case Op::kFramePop:
     case Op::kMethodCall:
     case Op::kMethodCallParts:
@@ -688,14 +689,26 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
   return code;
 }
 
+// The entry into execute's own code that a copy of Literal(xt) execute's word keeps for its
+// frames (execute_op: the execute element's op), or nullptr.
+const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op) {
+  const FastCode* code = in.CurrentFastCode(*execute_op.a.word);
+  return code != nullptr && code->Elements() > 0 ? code->At(0) : nullptr;
+}
+
 // Lays out a copy of the callee's code after the call's op, which becomes an InlineEnter
 // (the copies of calls in it are InlineEnter ops one level deeper).
 // Targets are positions in laid until the layout ends (retargets); the callee's end goes
 // on after the copy, and keeps its check where it has one.
-void CopyInline(const FastOp& call, const FastCode& callee, std::vector<FastOp>& laid,
+// The copy's first op needs no check when the depth proved at the call covers what it takes
+// and nothing branches back to it (the call's top is in range, as after a call's entry).
+void CopyInline(const FastOp& enter, const FastCode& callee, std::vector<FastOp>& laid,
                 std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
-  FastOp enter = call;
-  enter.code = Op::kInlineEnter;
+  const FastOp* first = callee.At(0);
+  std::uint64_t proved = enter.bound != UINT32_MAX ? enter.bound : enter.need_bytes / sizeof(Cell);
+  bool first_proved =
+      proved * sizeof(Cell) >= first->need_bytes &&
+      std::none_of(callee.ops.begin(), callee.ops.end(), [&](const FastOp& op) { return op.target == first; });
   laid.push_back(enter);
   const std::size_t base = laid.size();
   const std::vector<FastOp>& from = callee.ops;
@@ -708,6 +721,7 @@ void CopyInline(const FastOp& call, const FastCode& callee, std::vector<FastOp>&
     FastOp copy = op;
     copy.depth = static_cast<std::uint8_t>(op.depth + 1);
     copy.callee_entry = nullptr;
+    if (&op == first && first_proved) copy.check = FastCheck::kNone;
     if (&op == end) {
       copy.code = end_last ? Op::kNop : Op::kJump;
       if (!end_last) retargets.push_back({laid.size(), after});
@@ -735,8 +749,20 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
     while (at[k] == kUnplaced) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
-      if (const FastCode* callee = op.code == Op::kCall ? InlinedCode(in, word, *op.a.word) : nullptr) {
-        CopyInline(op, *callee, laid, retargets);
+      const FastCode* callee =
+          op.code == Op::kCall || op.code == Op::kExecuteLit ? InlinedCode(in, word, *op.a.word) : nullptr;
+      const FastOp* builtin = callee && op.code == Op::kExecuteLit ? ExecuteEntry(in, *op.target) : nullptr;
+      bool copied = callee != nullptr && (op.code == Op::kCall || builtin != nullptr);
+      if (copied) {
+        FastOp enter = op;
+        enter.code = op.code == Op::kCall ? Op::kInlineEnter : Op::kExecuteEnter;
+        if (builtin != nullptr) {
+          // Its frames, made only by a hand-over inside the copy, are execute's own (this
+          // op's callee entry, kept as an entry into execute's code) and the execute op's.
+          enter.a.word = op.target->a.word;
+          enter.callee_entry = builtin;
+        }
+        CopyInline(enter, *callee, laid, retargets);
       } else {
         laid.push_back(op);
       }
@@ -752,8 +778,9 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
         laid.push_back(pop);
       }
       // A Literal-and-call op makes the call of the op after it, whose successor is the
-      // way back: that op comes next.
+      // way back: that op comes next (a copy goes on past it).
       const FastOp* after = CallsThroughTarget(op.code) ? op.target : next[k];
+      if (copied && builtin != nullptr) after = next[op.target->index];
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
         if (GoesOnAfter(op.code)) {
@@ -779,6 +806,15 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   for (const auto& [op, target] : retargets) laid[op].target = &laid[target];
   code.ops = std::move(laid);
   code.at = std::move(at);
+  // The entries into execute's code are kept, to be cleared when that code goes.
+  for (const FastOp& op : code.ops) {
+    if (op.code != Op::kExecuteEnter || op.callee_entry == nullptr) continue;
+    try {
+      op.a.word->fast->entry_users.push_back(&op);
+    } catch (const std::exception&) {
+      op.callee_entry = nullptr;  // the op hands over
+    }
+  }
 }
 
 // r> and r@ of the data record that a >r before them pushed: on a straight line of ops from

@@ -303,12 +303,20 @@ struct FastTops {
   const FastOp* at = op;
   for (int level = op->depth; level > 0; --level) {
     do --at;
-    while (at->code != FastOpCode::kInlineEnter || at->depth != level - 1);
+    while ((at->code != FastOpCode::kInlineEnter && at->code != FastOpCode::kExecuteEnter) || at->depth != level - 1);
     enters[level - 1] = at;
   }
   for (int level = 0; level < op->depth; ++level) {
-    *rsp++ = enters[level]->record;
-    *fsp++ = {enters[level]};
+    const FastOp* enter = enters[level];
+    if (enter->code == FastOpCode::kExecuteEnter) {
+      // execute's record and its paired frames, as its execute op makes them.
+      *rsp++ = enter->target->record;
+      *fsp++ = {enter->callee_entry};
+      *fsp++ = {enter->target};
+    } else {
+      *rsp++ = enter->record;
+      *fsp++ = {enter};
+    }
   }
   return {rsp, fsp};
 }
@@ -636,6 +644,10 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // the calls this op is nested in (a copy holds no loop that does not poll, so the
       // call's poll is not needed).
       if (rsp + ip->depth >= rlast) goto handover;
+      NEXT();
+    OP(ExecuteEnter)
+      // The same for the word of Literal(xt) execute, entered as ExecuteLit enters it.
+      if (ip->callee_entry == nullptr || *state_cell_ != 0 || rsp + ip->depth >= rlast) goto handover;
       NEXT();
 
     OP(Recurse) {

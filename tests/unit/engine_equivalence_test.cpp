@@ -229,15 +229,19 @@ const std::vector<Case>& Cases() {
         {"two two", {Op::kInlineEnter}}, {"fg", {Op::kInlineEnter, Op::kFetch}}},
        {{"buf"}, {"3"}, {"-3"}, {"0"}, {""}, {"1", 1}}},
       // An xt entered again, xts in turn, and the xt of a built-in between.
-      {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : u2 2* ; ' u2 constant wx : t OP ;",
-       {{"['] u execute", {Op::kExecuteLit}}, {"ux execute", {Op::kExecute, Op::kFramePop}},
+      // A small word's copy (u), and a word that runs as a call (ur).
+      {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : u2 2* ; ' u2 constant wx : ur >r r> 1+ ; : t OP ;",
+       {{"['] u execute", {Op::kExecuteEnter, Op::kOnePlus}}, {"['] ur execute", {Op::kExecuteLit}},
+        {"ux execute", {Op::kExecute, Op::kFramePop}},
         {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}},
         {"ux execute wx execute ux execute ux execute", {Op::kExecute}},
         {"ux execute dx execute ux execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
       // The executed word faults: its frame and execute's are in the dump.
-      {"execute_fault", ": u @ ; ' u constant ux : t OP ;",
-       {{"['] u execute", {Op::kExecuteLit, Op::kPending}}, {"ux execute", {Op::kExecute}}}, {{"buf"}, {"0"}, {""}}},
+      {"execute_fault", ": u @ ; ' u constant ux : ur >r r> @ ; : t OP ;",
+       {{"['] u execute", {Op::kExecuteEnter, Op::kFetch}}, {"['] ur execute", {Op::kExecuteLit, Op::kPending}},
+        {"ux execute", {Op::kExecute}}, {"['] u execute 1+", {Op::kExecuteEnter}}},
+       {{"buf"}, {"0"}, {""}}},
       // Created words with does-parts: one that takes only the data, one that takes more,
       // one whose does-part faults, one that ends in a built-in; and one reached by execute.
       {"does",
