@@ -135,34 +135,19 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCallValue:
     case Op::kFetchValue:
     case Op::kLoopIndex:
-    case Op::kRFrom:
-    case Op::kRFetch:
     case Op::kRFromPushed:
     case Op::kRFetchPushed:
     case Op::kThisLit:
     case Op::kThisData:
     case Op::kThisDataFetch:
       return Simple(0, 1);
-    case Op::kNop:
     case Op::kFramePop:
     case Op::kLoop:
       return Simple(0, 0);
-    case Op::kDup:
-      return Simple(1, 1);
-    case Op::kOver:
-    case Op::kTuck:
-    case Op::kTwoDup:
-      return Simple(2, op.code == Op::kTwoDup ? 2 : 1);
-    case Op::kDrop:
     case Op::kStoreValue:
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
-    case Op::kToR:
     case Op::kThisDataStore:
-    case Op::kLessLitBranch:
-    case Op::kGreaterLitBranch:
-    case Op::kEqualsLitBranch:
-    case Op::kNotEqualsLitBranch:
       return Simple(1, -1);
     case Op::kPlusLoop: {
       // At the limit the step is not taken: one cell less, or none.
@@ -170,26 +155,7 @@ Shape ShapeOf(const FastOp& op) {
       shape.exact = false;
       return shape;
     }
-    case Op::kSwap:
-    case Op::kTwoDupLessBranch:
-    case Op::kTwoDupGreaterBranch:
-    case Op::kTwoDupEqualsBranch:
-    case Op::kTwoDupNotEqualsBranch:
       return Simple(2, 0);
-    case Op::kRot:
-    case Op::kMinusRot:
-      return Simple(3, 0);
-    case Op::kTwoSwap:
-      return Simple(4, 0);
-    case Op::kTwoOver:
-      return Simple(4, 2);
-    case Op::kWithin:
-      return Simple(3, -2);
-    case Op::kTwoStore:
-      return Simple(3, -3);
-    case Op::kTwoFetch:
-    case Op::kStringCount:
-      return Simple(1, 1);
     case Op::kQuestionDup: {
       // A cell more, or none (a zero).
       Shape shape = Simple(1, 0);
@@ -202,37 +168,10 @@ Shape ShapeOf(const FastOp& op) {
       shape.branch_delta = -1;
       return shape;
     }
-    case Op::kNip:
     case Op::kDataArray:
-    case Op::kPlus:
-    case Op::kMinus:
-    case Op::kStar:
-    case Op::kAnd:
-    case Op::kOr:
-    case Op::kXor:
-    case Op::kLess:
-    case Op::kGreater:
-    case Op::kEquals:
-    case Op::kNotEquals:
-    case Op::kULess:
-    case Op::kLessEquals:
-    case Op::kGreaterEquals:
-    case Op::kMax:
-    case Op::kMin:
-    case Op::kLShift:
-    case Op::kRShift:
       return Simple(2, -1);
-    case Op::kTwoDrop:
     case Op::kDoEntry:
     case Op::kQDoEntry:
-    case Op::kStore:
-    case Op::kCStore:
-    case Op::kPlusStore:
-    case Op::kWStore:
-    case Op::kLessBranch:
-    case Op::kGreaterBranch:
-    case Op::kEqualsBranch:
-    case Op::kNotEqualsBranch:
       return Simple(2, -2);
     case Op::kPickLit:
       return Simple(static_cast<std::uint32_t>(op.a.value) + 1, 1);
@@ -242,45 +181,34 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kLoopIndexPlus:
     case Op::kDropLit:
     case Op::kDataOffset:
-    case Op::kZeroEquals:
-    case Op::kZeroLess:
-    case Op::kZeroGreater:
-    case Op::kOnePlus:
-    case Op::kOneMinus:
-    case Op::kTwoStar:
-    case Op::kNegate:
-    case Op::kCells:
-    case Op::kCellPlus:
-    case Op::kPlusLit:
-    case Op::kMinusLit:
-    case Op::kStarLit:
-    case Op::kAndLit:
-    case Op::kOrLit:
-    case Op::kXorLit:
     case Op::kModLit:
-    case Op::kLessLit:
-    case Op::kGreaterLit:
-    case Op::kEqualsLit:
-    case Op::kNotEqualsLit:
-    case Op::kDupLessLitBranch:
-    case Op::kDupGreaterLitBranch:
-    case Op::kDupEqualsLitBranch:
-    case Op::kDupNotEqualsLitBranch:
-    case Op::kFetch:
-    case Op::kCFetch:
-    case Op::kWFetch:
-    case Op::kZeroNotEquals:
-    case Op::kAbs:
-    case Op::kULessLit:
-    case Op::kLessEqualsLit:
-    case Op::kGreaterEqualsLit:
-    case Op::kMaxLit:
-    case Op::kMinLit:
-    case Op::kLShiftLit:
-    case Op::kRShiftLit:
-    case Op::kTwoSlash:
-    case Op::kInvert:
       return Simple(1, 0);
+      // The ops of the comparison families.
+#define FORTH_FAST_COMPARISON_SHAPES(X, name, zero, test) \
+  case Op::k##name##Branch:                               \
+    return Simple(2, -2);                                 \
+  case Op::k##name##LitBranch:                            \
+    return Simple(1, -1);                                 \
+  case Op::kDup##name##LitBranch:                         \
+    return Simple(1, 0);                                  \
+  case Op::kTwoDup##name##Branch:                         \
+    return Simple(2, 0);
+      FORTH_FAST_COMPARISONS(FORTH_FAST_COMPARISON_SHAPES, _)
+#undef FORTH_FAST_COMPARISON_SHAPES
+      // The ops of the table's BUILTIN and LITERAL rows.
+#define FORTH_FAST_SHAPE(name, ...) FORTH_FAST_ROW(FORTH_FAST_SHAPE_, name, __VA_ARGS__)
+#define FORTH_FAST_SHAPE_BUILTIN(name, builtin, taken, change) \
+  case Op::k##name:                                            \
+    return Simple(taken, change);
+#define FORTH_FAST_SHAPE_RUNS(name, builtin)
+#define FORTH_FAST_SHAPE_LITERAL(name, builtin) \
+  case Op::k##name:                             \
+    return Simple(1, 0);
+      FORTH_FAST_OPS(FORTH_FAST_SHAPE)
+#undef FORTH_FAST_SHAPE
+#undef FORTH_FAST_SHAPE_BUILTIN
+#undef FORTH_FAST_SHAPE_RUNS
+#undef FORTH_FAST_SHAPE_LITERAL
     case Op::kCount:
       break;
   }

@@ -18,7 +18,12 @@
 
 namespace forth {
 
-// Every op of the fast engine. One list makes the enum and the dispatch table.
+// Every op of the fast engine, in one list that makes the enum, the dispatch table, the op
+// of each built-in that has one (the compiler's choice), the shapes of those ops (the depth
+// analysis's) and the forms with a literal operand. A row is X(name) for an op whose shape
+// and selection are written out, or X(name, BUILTIN, built-in, cells taken, change in depth),
+// X(name, RUNS, built-in) for a built-in's op whose shape is its own, or
+// X(name, LITERAL, built-in) for Literal(v) and the built-in (one cell taken, none added).
 // clang-format off
 #define FORTH_FAST_OPS(X)                                                                   \
   /* control */                                                                             \
@@ -47,7 +52,7 @@ namespace forth {
   X(Of)              /* Literal(e) runof: a match drops both, else the selector stays */    \
   X(Leave)           /* Literal(d) runleave: the index takes the limit, on to the end test */ \
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
-  X(Execute)         /* execute of a compiled word's xt; any other xt hands over */         \
+  X(Execute, RUNS, Execute) /* execute of a compiled word's xt; any other xt hands over */  \
   X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
   X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
   X(ExecuteEnter)    /* the same for Literal(xt) execute; callee entry: execute's own */    \
@@ -63,38 +68,117 @@ namespace forth {
   X(ThisDataStore)   /* the same and ! */                                                   \
   X(DataOffset)      /* a data member: the instance address plus its offset */             \
   X(DataArray)       /* an array member: the address plus index times size plus offset */   \
-  /* data stack */                                                                          \
-  X(Nop) X(Dup) X(Drop) X(Swap) X(Over) X(Rot) X(Nip) X(Tuck) X(TwoDup) X(TwoDrop)          \
-  X(MinusRot) X(TwoSwap) X(TwoOver) X(Within)                                              \
-  X(QuestionDup)  /* pushes a cell or none */                                               \
-  X(PickLit)   /* Literal(n) pick, n > 0 */                                                 \
-  X(DropLit)   /* drop Literal(v) */                                                        \
-  X(DropN)     /* drops in a row */                                                         \
-  /* return stack */                                                                        \
-  X(ToR) X(RFrom) X(RFetch)  /* data records above the running word's own */               \
-  X(RFromPushed) X(RFetchPushed)  /* the same, of a record a ToR before pushed (no check) */ \
-  /* arithmetic and comparison */                                                           \
-  X(Plus) X(Minus) X(Star) X(And) X(Or) X(Xor)                                              \
-  X(Less) X(Greater) X(Equals) X(NotEquals)                                                 \
-  X(ULess) X(LessEquals) X(GreaterEquals) X(Max) X(Min) X(LShift) X(RShift)                 \
-  X(ZeroEquals) X(ZeroLess) X(ZeroGreater) X(OnePlus) X(OneMinus) X(TwoStar) X(Negate)      \
-  X(Cells) X(CellPlus) X(ZeroNotEquals) X(Abs) X(TwoSlash) X(Invert)                         \
-  X(PlusLit) X(MinusLit) X(StarLit) X(AndLit) X(OrLit) X(XorLit)  /* Literal(v) op */       \
-  X(ULessLit) X(LessEqualsLit) X(GreaterEqualsLit) X(MaxLit) X(MinLit) X(LShiftLit) X(RShiftLit) \
-  X(ModLit)    /* Literal(v) mod, v neither 0 nor -1 */                                     \
-  X(LessLit) X(GreaterLit) X(EqualsLit) X(NotEqualsLit)                                     \
-  /* comparison followed by if */                                                           \
-  X(LessBranch) X(GreaterBranch) X(EqualsBranch) X(NotEqualsBranch)                         \
-  X(LessLitBranch) X(GreaterLitBranch) X(EqualsLitBranch) X(NotEqualsLitBranch)             \
-  X(DupLessLitBranch) X(DupGreaterLitBranch) X(DupEqualsLitBranch) X(DupNotEqualsLitBranch) \
-  X(TwoDupLessBranch) X(TwoDupGreaterBranch) X(TwoDupEqualsBranch) X(TwoDupNotEqualsBranch)  \
-  /* memory */                                                                              \
-  X(Fetch) X(Store) X(CFetch) X(CStore) X(PlusStore)                                       \
-  X(WFetch) X(WStore) X(TwoFetch) X(TwoStore) X(StringCount)
+  /* data stack: BUILTIN, the built-in it runs, the cells it takes, the change in depth */ \
+  X(Nop, BUILTIN, Nop, 0, 0)  /* also runthen and runbegin, which do nothing */            \
+  X(Dup, BUILTIN, Dup, 1, 1)                                                               \
+  X(Drop, BUILTIN, Drop, 1, -1)                                                            \
+  X(Swap, BUILTIN, Swap, 2, 0)                                                             \
+  X(Over, BUILTIN, Over, 2, 1)                                                             \
+  X(Rot, BUILTIN, Rot, 3, 0)                                                               \
+  X(Nip, BUILTIN, Nip, 2, -1)                                                              \
+  X(Tuck, BUILTIN, Tuck, 2, 1)                                                             \
+  X(TwoDup, BUILTIN, TwoDup, 2, 2)                                                         \
+  X(TwoDrop, BUILTIN, TwoDrop, 2, -2)                                                      \
+  X(MinusRot, BUILTIN, MinusRot, 3, 0)                                                     \
+  X(TwoSwap, BUILTIN, TwoSwap, 4, 0)                                                       \
+  X(TwoOver, BUILTIN, TwoOver, 4, 2)                                                       \
+  X(Within, BUILTIN, Within, 3, -2)                                                        \
+  X(QuestionDup, RUNS, QuestionDup)  /* pushes a cell or none: its shape is its own */     \
+  X(PickLit)  /* Literal(n) pick, n > 0 */                                                 \
+  X(DropLit)  /* drop Literal(v) */                                                        \
+  X(DropN)  /* drops in a row */                                                           \
+  /* return stack: data records above the running word's own */                            \
+  X(ToR, BUILTIN, ToR, 1, -1)                                                              \
+  X(RFrom, BUILTIN, RFrom, 0, 1)                                                           \
+  X(RFetch, BUILTIN, RFetch, 0, 1)                                                         \
+  X(RFromPushed)  /* the same, of a record a ToR before pushed (no check) */               \
+  X(RFetchPushed)                                                                          \
+  /* arithmetic and comparison */                                                          \
+  X(Plus, BUILTIN, Plus, 2, -1)                                                            \
+  X(Minus, BUILTIN, Minus, 2, -1)                                                          \
+  X(Star, BUILTIN, Star, 2, -1)                                                            \
+  X(And, BUILTIN, And, 2, -1)                                                              \
+  X(Or, BUILTIN, Or, 2, -1)                                                                \
+  X(Xor, BUILTIN, Xor, 2, -1)                                                              \
+  X(Less, BUILTIN, Less, 2, -1)                                                            \
+  X(Greater, BUILTIN, Greater, 2, -1)                                                      \
+  X(Equals, BUILTIN, Equals, 2, -1)                                                        \
+  X(NotEquals, BUILTIN, NotEquals, 2, -1)                                                  \
+  X(ULess, BUILTIN, ULess, 2, -1)                                                          \
+  X(LessEquals, BUILTIN, LessEquals, 2, -1)                                                \
+  X(GreaterEquals, BUILTIN, GreaterEquals, 2, -1)                                          \
+  X(Max, BUILTIN, Max, 2, -1)                                                              \
+  X(Min, BUILTIN, Min, 2, -1)                                                              \
+  X(LShift, BUILTIN, LShift, 2, -1)                                                        \
+  X(RShift, BUILTIN, RShift, 2, -1)                                                        \
+  X(ZeroEquals, BUILTIN, ZeroEquals, 1, 0)                                                 \
+  X(ZeroLess, BUILTIN, ZeroLess, 1, 0)                                                     \
+  X(ZeroGreater, BUILTIN, ZeroGreater, 1, 0)                                               \
+  X(OnePlus, BUILTIN, OnePlus, 1, 0)                                                       \
+  X(OneMinus, BUILTIN, OneMinus, 1, 0)                                                     \
+  X(TwoStar, BUILTIN, TwoStar, 1, 0)                                                       \
+  X(Negate, BUILTIN, Negate, 1, 0)                                                         \
+  X(Cells, BUILTIN, Cells, 1, 0)                                                           \
+  X(CellPlus, BUILTIN, CellPlus, 1, 0)                                                     \
+  X(ZeroNotEquals, BUILTIN, ZeroNotEquals, 1, 0)                                           \
+  X(Abs, BUILTIN, Abs, 1, 0)                                                               \
+  X(TwoSlash, BUILTIN, TwoSlash, 1, 0)                                                     \
+  X(Invert, BUILTIN, Invert, 1, 0)                                                         \
+  /* LITERAL: Literal(v) and the built-in, v its top operand */                            \
+  X(PlusLit, LITERAL, Plus)                                                                \
+  X(MinusLit, LITERAL, Minus)                                                              \
+  X(StarLit, LITERAL, Star)                                                                \
+  X(AndLit, LITERAL, And)                                                                  \
+  X(OrLit, LITERAL, Or)                                                                    \
+  X(XorLit, LITERAL, Xor)                                                                  \
+  X(ULessLit, LITERAL, ULess)                                                              \
+  X(LessEqualsLit, LITERAL, LessEquals)                                                    \
+  X(GreaterEqualsLit, LITERAL, GreaterEquals)                                              \
+  X(MaxLit, LITERAL, Max)                                                                  \
+  X(MinLit, LITERAL, Min)                                                                  \
+  X(LShiftLit, LITERAL, LShift)                                                            \
+  X(RShiftLit, LITERAL, RShift)                                                            \
+  X(LessLit, LITERAL, Less)                                                                \
+  X(GreaterLit, LITERAL, Greater)                                                          \
+  X(EqualsLit, LITERAL, Equals)                                                            \
+  X(NotEqualsLit, LITERAL, NotEquals)                                                      \
+  X(ModLit)  /* Literal(v) mod, v neither 0 nor -1 */                                      \
+  /* comparison followed by if: the four ops of each family */                               \
+  FORTH_FAST_COMPARISONS(FORTH_FAST_COMPARISON_OPS, X)                                      \
+  /* memory */                                                                             \
+  X(Fetch, BUILTIN, Fetch, 1, 0)                                                           \
+  X(CFetch, BUILTIN, CFetch, 1, 0)                                                         \
+  X(WFetch, BUILTIN, WFetch, 1, 0)                                                         \
+  X(Store, BUILTIN, Store, 2, -2)                                                          \
+  X(CStore, BUILTIN, CStore, 2, -2)                                                        \
+  X(PlusStore, BUILTIN, PlusStore, 2, -2)                                                  \
+  X(WStore, BUILTIN, WStore, 2, -2)                                                        \
+  X(TwoFetch, BUILTIN, TwoFetch, 1, 1)                                                     \
+  X(TwoStore, BUILTIN, TwoStore, 3, -3)                                                    \
+  X(StringCount, BUILTIN, Count, 1, 1)
 // clang-format on
 
+// The comparisons fused with if (a false flag takes the branch): the built-in, the
+// comparison with zero of the same test, and the test of the second cell a against the top
+// b. Each family has four ops: name##Branch (the built-in and if), name##LitBranch
+// (Literal(b), the built-in and if; also the comparison with zero and if),
+// Dup##name##LitBranch (dup before that) and TwoDup##name##Branch (2dup before the first).
+#define FORTH_FAST_COMPARISONS(C, X) \
+  C(X, Less, ZeroLess, a < b)        \
+  C(X, Greater, ZeroGreater, a > b)  \
+  C(X, Equals, ZeroEquals, a == b)   \
+  C(X, NotEquals, ZeroNotEquals, a != b)
+#define FORTH_FAST_COMPARISON_OPS(X, name, zero, test) \
+  X(name##Branch) X(name##LitBranch) X(Dup##name##LitBranch) X(TwoDup##name##Branch)
+
+// A row's columns after its name, for a generator that takes them by kind: F(kind) is the
+// macro prefix, and FORTH_FAST_ROW(F, name, ...) expands F##BUILTIN(name, built-in, taken,
+// change), F##RUNS(name, built-in) or F##LITERAL(name, built-in), and nothing for X(name).
+#define FORTH_FAST_ROW(prefix, name, ...) __VA_OPT__(FORTH_FAST_ROW_KIND(prefix, name, __VA_ARGS__))
+#define FORTH_FAST_ROW_KIND(prefix, name, kind, ...) prefix##kind(name, __VA_ARGS__)
+
 enum class FastOpCode : std::uint8_t {
-#define FORTH_FAST_ENUM(name) k##name,
+#define FORTH_FAST_ENUM(name, ...) k##name,
   FORTH_FAST_OPS(FORTH_FAST_ENUM)
 #undef FORTH_FAST_ENUM
       kCount

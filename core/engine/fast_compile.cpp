@@ -62,29 +62,24 @@ struct Compiler {
     next[op.index] = &ops[op.index + span];
   }
 
-  // A comparison's op family: 0 <, 1 >, 2 =, 3 <>; -1 for none.
-  static int ComparisonOf(InlineOp op) {
-    switch (op) {
-      // clang-format off
-      case InlineOp::kLess: return 0;
-      case InlineOp::kGreater: return 1;
-      case InlineOp::kEquals: return 2;
-      case InlineOp::kNotEquals: return 3;
-      default: return -1;
-        // clang-format on
-    }
+  // A comparison's ops fused with if (FORTH_FAST_COMPARISONS), for the built-in or, with
+  // zero set, for the comparison with zero of the same test; nullptr for none.
+  struct ComparisonFamily {
+    Op branch;          // compare if
+    Op lit_branch;      // Literal(v) compare if, or the comparison with zero (v = 0) and if
+    Op dup_lit_branch;  // the same after dup
+    Op two_dup_branch;  // 2dup compare if
+  };
+  static const ComparisonFamily* FamilyOf(InlineOp op, bool zero) {
+#define FORTH_FAST_FAMILY(X, name, zero_name, test)                                                                   \
+  if (op == (zero ? InlineOp::k##zero_name : InlineOp::k##name)) {                                                    \
+    static constexpr ComparisonFamily kFamily{Op::k##name##Branch, Op::k##name##LitBranch, Op::kDup##name##LitBranch, \
+                                              Op::kTwoDup##name##Branch};                                             \
+    return &kFamily;                                                                                                  \
   }
-  // A comparison with zero's family (0< 0> 0= 0<>), as ComparisonOf's with a literal 0.
-  static int ZeroComparisonOf(InlineOp op) {
-    switch (op) {
-      // clang-format off
-      case InlineOp::kZeroLess: return 0;
-      case InlineOp::kZeroGreater: return 1;
-      case InlineOp::kZeroEquals: return 2;
-      case InlineOp::kZeroNotEquals: return 3;
-      default: return -1;
-        // clang-format on
-    }
+    FORTH_FAST_COMPARISONS(FORTH_FAST_FAMILY, _)
+#undef FORTH_FAST_FAMILY
+    return nullptr;
   }
   // The branch of `Literal(Y) Literal(X) runif` at element k, taken on a false flag:
   // the target op, or nullptr when it cannot run here.
@@ -101,37 +96,31 @@ struct Compiler {
   bool OperandFusion(FastOp& op, Cell v) {
     const std::uint32_t k = op.index;
     InlineOp following = InlineAt(k + 1);
-    static const Op kLitOps[] = {Op::kLessLit, Op::kGreaterLit, Op::kEqualsLit, Op::kNotEqualsLit};
-    static const Op kLitBranches[] = {Op::kLessLitBranch, Op::kGreaterLitBranch, Op::kEqualsLitBranch,
-                                      Op::kNotEqualsLitBranch};
     op.a.value = v;
-    if (int c = ComparisonOf(following); c >= 0) {
+    if (const ComparisonFamily* family = FamilyOf(following, false)) {
       if (const FastOp* target = IfTarget(k + 2)) {
-        Set(op, kLitBranches[c], 5);
+        Set(op, family->lit_branch, 5);
         op.target = target;
-      } else {
-        Set(op, kLitOps[c], 2);
+        return true;
       }
-      return true;
     }
+#define FORTH_FAST_LITERAL_FORM(name, ...) FORTH_FAST_ROW(FORTH_FAST_LITERAL_FORM_, name, __VA_ARGS__)
+#define FORTH_FAST_LITERAL_FORM_BUILTIN(name, builtin, taken, change)
+#define FORTH_FAST_LITERAL_FORM_RUNS(name, builtin)
+#define FORTH_FAST_LITERAL_FORM_LITERAL(name, builtin) \
+  case InlineOp::k##builtin:                           \
+    Set(op, Op::k##name, 2);                           \
+    return true;
     switch (following) {
-      // clang-format off
-      case InlineOp::kPlus: Set(op, Op::kPlusLit, 2); return true;
-      case InlineOp::kMinus: Set(op, Op::kMinusLit, 2); return true;
-      case InlineOp::kStar: Set(op, Op::kStarLit, 2); return true;
-      case InlineOp::kAnd: Set(op, Op::kAndLit, 2); return true;
-      case InlineOp::kOr: Set(op, Op::kOrLit, 2); return true;
-      case InlineOp::kXor: Set(op, Op::kXorLit, 2); return true;
-      case InlineOp::kULess: Set(op, Op::kULessLit, 2); return true;
-      case InlineOp::kLessEquals: Set(op, Op::kLessEqualsLit, 2); return true;
-      case InlineOp::kGreaterEquals: Set(op, Op::kGreaterEqualsLit, 2); return true;
-      case InlineOp::kMax: Set(op, Op::kMaxLit, 2); return true;
-      case InlineOp::kMin: Set(op, Op::kMinLit, 2); return true;
-      case InlineOp::kLShift: Set(op, Op::kLShiftLit, 2); return true;
-      case InlineOp::kRShift: Set(op, Op::kRShiftLit, 2); return true;
+      FORTH_FAST_OPS(FORTH_FAST_LITERAL_FORM)
+#undef FORTH_FAST_LITERAL_FORM
+#undef FORTH_FAST_LITERAL_FORM_BUILTIN
+#undef FORTH_FAST_LITERAL_FORM_RUNS
+#undef FORTH_FAST_LITERAL_FORM_LITERAL
       // A pushed cell dropped at once (the Literal of runcase): nothing runs.
-      case InlineOp::kDrop: Set(op, Op::kNop, 2); return true;
-      // clang-format on
+      case InlineOp::kDrop:
+        Set(op, Op::kNop, 2);
+        return true;
       case InlineOp::kMod:
         // Only a divisor that can never fault.
         if (v == 0 || v == -1) return false;
@@ -306,13 +295,11 @@ struct Compiler {
     if (inline_op == InlineOp::kDup) {
       // dup Literal(v) compare if
       if (LiteralAt(k + 1, v)) {
-        if (int c = ComparisonOf(InlineAt(k + 2)); c >= 0) {
+        if (const ComparisonFamily* family = FamilyOf(InlineAt(k + 2), false)) {
           if (const FastOp* target = IfTarget(k + 3)) {
-            static const Op kOps[] = {Op::kDupLessLitBranch, Op::kDupGreaterLitBranch, Op::kDupEqualsLitBranch,
-                                      Op::kDupNotEqualsLitBranch};
             op.a.value = v;
             op.target = target;
-            Set(op, kOps[c], 6);
+            Set(op, family->dup_lit_branch, 6);
             return true;
           }
         }
@@ -327,13 +314,11 @@ struct Compiler {
         }
       }
       // dup 0= if (and the other comparisons with zero): the literal forms with 0
-      if (int c = ZeroComparisonOf(InlineAt(k + 1)); c >= 0) {
+      if (const ComparisonFamily* family = FamilyOf(InlineAt(k + 1), true)) {
         if (const FastOp* target = IfTarget(k + 2)) {
-          static const Op kOps[] = {Op::kDupLessLitBranch, Op::kDupGreaterLitBranch, Op::kDupEqualsLitBranch,
-                                    Op::kDupNotEqualsLitBranch};
           op.a.value = 0;
           op.target = target;
-          Set(op, kOps[c], 5);
+          Set(op, family->dup_lit_branch, 5);
           return true;
         }
       }
@@ -347,12 +332,10 @@ struct Compiler {
     }
     if (inline_op == InlineOp::kTwoDup) {
       // 2dup compare if
-      if (int c = ComparisonOf(InlineAt(k + 1)); c >= 0) {
+      if (const ComparisonFamily* family = FamilyOf(InlineAt(k + 1), false)) {
         if (const FastOp* target = IfTarget(k + 2)) {
-          static const Op kOps[] = {Op::kTwoDupLessBranch, Op::kTwoDupGreaterBranch, Op::kTwoDupEqualsBranch,
-                                    Op::kTwoDupNotEqualsBranch};
           op.target = target;
-          Set(op, kOps[c], 5);
+          Set(op, family->two_dup_branch, 5);
           return true;
         }
       }
@@ -367,22 +350,19 @@ struct Compiler {
       Set(op, Op::kDropN, count);
       return true;
     }
-    if (int c = ComparisonOf(inline_op); c >= 0) {
+    if (const ComparisonFamily* family = FamilyOf(inline_op, false)) {
       if (const FastOp* target = IfTarget(k + 1)) {
-        static const Op kOps[] = {Op::kLessBranch, Op::kGreaterBranch, Op::kEqualsBranch, Op::kNotEqualsBranch};
         op.target = target;
-        Set(op, kOps[c], 4);
+        Set(op, family->branch, 4);
         return true;
       }
       return false;
     }
-    if (int c = ZeroComparisonOf(inline_op); c >= 0) {
+    if (const ComparisonFamily* family = FamilyOf(inline_op, true)) {
       if (const FastOp* target = IfTarget(k + 1)) {
-        static const Op kOps[] = {Op::kLessLitBranch, Op::kGreaterLitBranch, Op::kEqualsLitBranch,
-                                  Op::kNotEqualsLitBranch};
         op.a.value = 0;
         op.target = target;
-        Set(op, kOps[c], 4);
+        Set(op, family->lit_branch, 4);
         return true;
       }
       return false;
@@ -446,70 +426,23 @@ struct Compiler {
 
   // The op of a built-in word on its own, or kCallBuiltin.
   static Op SingleOp(InlineOp op) {
+#define FORTH_FAST_SINGLE(name, ...) FORTH_FAST_ROW(FORTH_FAST_SINGLE_, name, __VA_ARGS__)
+#define FORTH_FAST_SINGLE_BUILTIN(name, builtin, taken, change) \
+  case InlineOp::k##builtin:                                    \
+    return Op::k##name;
+#define FORTH_FAST_SINGLE_RUNS(name, builtin) \
+  case InlineOp::k##builtin:                  \
+    return Op::k##name;
+#define FORTH_FAST_SINGLE_LITERAL(name, builtin)
     switch (op) {
-      // clang-format off
-      case InlineOp::kNop: return Op::kNop;
-      case InlineOp::kDup: return Op::kDup;
-      case InlineOp::kDrop: return Op::kDrop;
-      case InlineOp::kSwap: return Op::kSwap;
-      case InlineOp::kOver: return Op::kOver;
-      case InlineOp::kRot: return Op::kRot;
-      case InlineOp::kNip: return Op::kNip;
-      case InlineOp::kTuck: return Op::kTuck;
-      case InlineOp::kTwoDup: return Op::kTwoDup;
-      case InlineOp::kTwoDrop: return Op::kTwoDrop;
-      case InlineOp::kPlus: return Op::kPlus;
-      case InlineOp::kMinus: return Op::kMinus;
-      case InlineOp::kStar: return Op::kStar;
-      case InlineOp::kAnd: return Op::kAnd;
-      case InlineOp::kOr: return Op::kOr;
-      case InlineOp::kXor: return Op::kXor;
-      case InlineOp::kLess: return Op::kLess;
-      case InlineOp::kGreater: return Op::kGreater;
-      case InlineOp::kEquals: return Op::kEquals;
-      case InlineOp::kNotEquals: return Op::kNotEquals;
-      case InlineOp::kZeroEquals: return Op::kZeroEquals;
-      case InlineOp::kZeroLess: return Op::kZeroLess;
-      case InlineOp::kZeroGreater: return Op::kZeroGreater;
-      case InlineOp::kOnePlus: return Op::kOnePlus;
-      case InlineOp::kOneMinus: return Op::kOneMinus;
-      case InlineOp::kTwoStar: return Op::kTwoStar;
-      case InlineOp::kNegate: return Op::kNegate;
-      case InlineOp::kCells: return Op::kCells;
-      case InlineOp::kCellPlus: return Op::kCellPlus;
-      case InlineOp::kFetch: return Op::kFetch;
-      case InlineOp::kStore: return Op::kStore;
-      case InlineOp::kCFetch: return Op::kCFetch;
-      case InlineOp::kCStore: return Op::kCStore;
-      case InlineOp::kPlusStore: return Op::kPlusStore;
-      case InlineOp::kToR: return Op::kToR;
-      case InlineOp::kRFrom: return Op::kRFrom;
-      case InlineOp::kRFetch: return Op::kRFetch;
-      case InlineOp::kULess: return Op::kULess;
-      case InlineOp::kLessEquals: return Op::kLessEquals;
-      case InlineOp::kGreaterEquals: return Op::kGreaterEquals;
-      case InlineOp::kMax: return Op::kMax;
-      case InlineOp::kMin: return Op::kMin;
-      case InlineOp::kZeroNotEquals: return Op::kZeroNotEquals;
-      case InlineOp::kAbs: return Op::kAbs;
-      case InlineOp::kLShift: return Op::kLShift;
-      case InlineOp::kRShift: return Op::kRShift;
-      case InlineOp::kTwoSlash: return Op::kTwoSlash;
-      case InlineOp::kInvert: return Op::kInvert;
-      case InlineOp::kMinusRot: return Op::kMinusRot;
-      case InlineOp::kTwoSwap: return Op::kTwoSwap;
-      case InlineOp::kTwoOver: return Op::kTwoOver;
-      case InlineOp::kQuestionDup: return Op::kQuestionDup;
-      case InlineOp::kWithin: return Op::kWithin;
-      case InlineOp::kWFetch: return Op::kWFetch;
-      case InlineOp::kWStore: return Op::kWStore;
-      case InlineOp::kTwoFetch: return Op::kTwoFetch;
-      case InlineOp::kTwoStore: return Op::kTwoStore;
-      case InlineOp::kCount: return Op::kStringCount;
-      case InlineOp::kExecute: return Op::kExecute;
-      default: return Op::kCallBuiltin;
-        // clang-format on
+      FORTH_FAST_OPS(FORTH_FAST_SINGLE)
+      default:
+        return Op::kCallBuiltin;
     }
+#undef FORTH_FAST_SINGLE
+#undef FORTH_FAST_SINGLE_BUILTIN
+#undef FORTH_FAST_SINGLE_RUNS
+#undef FORTH_FAST_SINGLE_LITERAL
   }
 
   void Translate(FastOp& op) {

@@ -358,12 +358,12 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Each op has an entry for each check the compiler may place on it (FastCheck), and its
   // body.
-#define FORTH_FAST_LABEL(name) &&op_##name,
-#define FORTH_FAST_FLOOR_LABEL(name) &&floor_##name,
-#define FORTH_FAST_DEPTH_LABEL(name) &&depth_##name,
-#define FORTH_FAST_ROOM_LABEL(name) &&room_##name,
-#define FORTH_FAST_ROOM_FLOOR_LABEL(name) &&room_floor_##name,
-#define FORTH_FAST_ROOM_DEPTH_LABEL(name) &&room_depth_##name,
+#define FORTH_FAST_LABEL(name, ...) &&op_##name,
+#define FORTH_FAST_FLOOR_LABEL(name, ...) &&floor_##name,
+#define FORTH_FAST_DEPTH_LABEL(name, ...) &&depth_##name,
+#define FORTH_FAST_ROOM_LABEL(name, ...) &&room_##name,
+#define FORTH_FAST_ROOM_FLOOR_LABEL(name, ...) &&room_floor_##name,
+#define FORTH_FAST_ROOM_DEPTH_LABEL(name, ...) &&room_depth_##name,
   static const void* const kBodies[] = {FORTH_FAST_OPS(FORTH_FAST_LABEL)};
   static const void* const kFloorChecks[] = {FORTH_FAST_OPS(FORTH_FAST_FLOOR_LABEL)};
   static const void* const kDepthChecks[] = {FORTH_FAST_OPS(FORTH_FAST_DEPTH_LABEL)};
@@ -1045,22 +1045,13 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       FORTH_CELL_UNARY_OPS(UNARY)
       FORTH_CELL_BINARY_OPS(BINARY_LITERAL)
       WITH_LITERAL(ModLit, a % b)
-      BRANCH2(LessBranch, a < b)
-      BRANCH2(GreaterBranch, a > b)
-      BRANCH2(EqualsBranch, a == b)
-      BRANCH2(NotEqualsBranch, a != b)
-      BRANCH_LITERAL(LessLitBranch, a < b)
-      BRANCH_LITERAL(GreaterLitBranch, a > b)
-      BRANCH_LITERAL(EqualsLitBranch, a == b)
-      BRANCH_LITERAL(NotEqualsLitBranch, a != b)
-      TWO_DUP_BRANCH(TwoDupLessBranch, a < b)
-    TWO_DUP_BRANCH(TwoDupGreaterBranch, a > b)
-    TWO_DUP_BRANCH(TwoDupEqualsBranch, a == b)
-    TWO_DUP_BRANCH(TwoDupNotEqualsBranch, a != b)
-    DUP_BRANCH_LITERAL(DupLessLitBranch, a < b)
-      DUP_BRANCH_LITERAL(DupGreaterLitBranch, a > b)
-      DUP_BRANCH_LITERAL(DupEqualsLitBranch, a == b)
-      DUP_BRANCH_LITERAL(DupNotEqualsLitBranch, a != b)
+#define FORTH_FAST_COMPARISON_BODIES(X, name, zero, test) \
+  BRANCH2(name##Branch, test)                             \
+  BRANCH_LITERAL(name##LitBranch, test)                   \
+  DUP_BRANCH_LITERAL(Dup##name##LitBranch, test)          \
+  TWO_DUP_BRANCH(TwoDup##name##Branch, test)
+      FORTH_FAST_COMPARISONS(FORTH_FAST_COMPARISON_BODIES, _)
+#undef FORTH_FAST_COMPARISON_BODIES
 
     // Memory: the same checks as the address space's own; an invalid access is the
     // handler's to report. A store into the interpreter's first cells (the compile state)

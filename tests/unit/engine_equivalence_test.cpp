@@ -26,7 +26,7 @@ namespace {
 using Op = FastOpCode;
 
 const char* OpName(Op op) {
-#define FORTH_FAST_NAME(name) #name,
+#define FORTH_FAST_NAME(name, ...) #name,
   static const char* const kNames[] = {FORTH_FAST_OPS(FORTH_FAST_NAME)};
 #undef FORTH_FAST_NAME
   return static_cast<std::size_t>(op) < std::size(kNames) ? kNames[static_cast<std::size_t>(op)] : "?";
