@@ -9,6 +9,7 @@
 
 #include "core/cell_arithmetic.h"
 #include "core/engine/fast_code.h"
+#include "core/engine/instance_scopes.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -21,33 +22,6 @@ struct DepthGuard {
   explicit DepthGuard(int& d) : depth(d) { ++depth; }
   ~DepthGuard() { --depth; }
 };
-
-// A method's instance scope, entered and left as the object system does it: for a class
-// with bases, the instance goes onto each part's list at the part's offset. False when a
-// list has no room (what was pushed is taken off again). Kept out of RunFast, whose
-// registers it would take.
-[[gnu::noinline]] bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
-  const InstancePart* part = scope.data();
-  const InstancePart* const end = part + scope.size();
-  try {
-    for (; part != end; ++part) part->instances->push_back(WrapAdd(instance, part->offset));
-  } catch (const std::exception&) {
-    while (part-- != scope.data()) part->instances->pop_back();
-    return false;
-  }
-  return true;
-}
-
-// Leaves the instance scope a method call op entered.
-[[gnu::noinline]] void LeaveScope(const FastOp& call) {
-  if (call.code == FastOpCode::kMethodCall) {
-    if (!call.b.instances->empty()) call.b.instances->pop_back();
-    return;
-  }
-  for (const InstancePart& part : *call.b.scope) {
-    if (!part.instances->empty()) part.instances->pop_back();
-  }
-}
 
 }  // namespace
 
