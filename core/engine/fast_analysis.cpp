@@ -125,6 +125,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kMethodCall:
     case Op::kMethodCallParts:
     case Op::kExecute:
+    case Op::kExecuteGuard:
       return Calling(1);
     case Op::kRecurse: {
       Shape shape = Calling(0);

@@ -56,6 +56,7 @@ namespace forth {
   X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
   X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
   X(ExecuteEnter)    /* the same for Literal(xt) execute; callee entry: execute's own */    \
+  X(ExecuteGuard)    /* the same for execute of the xt b, fetched; another goes to target */ \
   X(FramePop)        /* after a call that pairs frames: the lower one goes (laid out only) */ \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \

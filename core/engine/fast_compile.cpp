@@ -562,6 +562,7 @@ bool CopiesInline(FastOpCode code) {
     case Op::kCallDoes:
     case Op::kInlineEnter:
     case Op::kExecuteEnter:
+    case Op::kExecuteGuard:
     case Op::kFramePop:
     case Op::kMethodCall:
     case Op::kMethodCallParts:
@@ -635,10 +636,9 @@ const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op) {
 // on after the copy, and keeps its check where it has one.
 // The copy's first op needs no check when the depth proved at the call covers what it takes
 // and nothing branches back to it (the call's top is in range, as after a call's entry).
-void CopyInline(const FastOp& enter, const FastCode& callee, std::vector<FastOp>& laid,
+void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& callee, std::vector<FastOp>& laid,
                 std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
   const FastOp* first = callee.At(0);
-  std::uint64_t proved = enter.bound != UINT32_MAX ? enter.bound : enter.need_bytes / sizeof(Cell);
   bool first_proved =
       proved * sizeof(Cell) >= first->need_bytes &&
       std::none_of(callee.ops.begin(), callee.ops.end(), [&](const FastOp& op) { return op.target == first; });
@@ -666,6 +666,57 @@ void CopyInline(const FastOp& enter, const FastCode& callee, std::vector<FastOp>
   }
 }
 
+// An op laid out only for the layout: a Jump to target, or the FramePop after a paired call.
+FastOp Marker(const FastOp& from, Op code, const FastOp* target) {
+  FastOp marker = from;
+  marker.code = code;
+  marker.check = FastCheck::kNone;
+  marker.target = target;
+  marker.callee_entry = nullptr;
+  marker.bound = UINT32_MAX;
+  marker.need_bytes = 0;
+  return marker;
+}
+
+// A call laid out as a copy of its callee's code: a named call (InlineEnter), Literal(xt)
+// execute (ExecuteEnter), or execute of the xt that a cell fetched just before held when the
+// code was compiled (ExecuteGuard: another xt runs the execute op). callee: nullptr for none.
+struct Copy {
+  const FastCode* callee = nullptr;
+  Op enter = Op::kInlineEnter;
+  const FastOp* execute = nullptr;  // the execute element's op
+  const FastOp* builtin = nullptr;  // the entry into execute's code, for the copy's frames
+  Cell guard_xt = 0;
+};
+
+Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, const std::vector<const FastOp*>& next,
+            std::size_t k) {
+  const FastOp& op = by_element[k];
+  Copy copy;
+  if (op.code == Op::kCall) {
+    copy.callee = InlinedCode(in, word, *op.a.word);
+    return copy;
+  }
+  if (op.code == Op::kExecuteLit) {
+    copy.execute = op.target;
+    copy.enter = Op::kExecuteEnter;
+    copy.callee = InlinedCode(in, word, *op.a.word);
+  } else if (op.code == Op::kExecute) {
+    for (std::size_t j = 0; j < k; ++j) {
+      if (by_element[j].code != Op::kFetchValue || next[j] != &op) continue;
+      Word* callee = in.WordFromXt(in.memory.FetchCell(by_element[j].a.value));
+      if (callee == nullptr || callee->primitive) break;
+      copy.execute = &op;
+      copy.enter = Op::kExecuteGuard;
+      copy.guard_xt = in.memory.FetchCell(by_element[j].a.value);
+      copy.callee = InlinedCode(in, word, *callee);
+      break;
+    }
+  }
+  if (copy.callee != nullptr && (copy.builtin = ExecuteEntry(in, *copy.execute)) == nullptr) copy.callee = nullptr;
+  return copy;
+}
+
 // Orders the ops (indexed by element so far) in chains that follow each op's successor,
 // from the word's start and then from every op not yet placed; a chain that meets a placed
 // op ends in a Jump op to it. The analysis's facts and checks stay with their ops.
@@ -677,60 +728,58 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   std::vector<FastOp> laid;
   laid.reserve(count + count / 2);
   std::vector<std::pair<std::size_t, std::size_t>> retargets;
+  std::vector<std::pair<std::size_t, std::size_t>> guarded;  // laid guard, element
   for (std::size_t start = 0; start < count; ++start) {
     std::size_t k = start;
     while (at[k] == kUnplaced) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
-      const FastCode* callee =
-          op.code == Op::kCall || op.code == Op::kExecuteLit ? InlinedCode(in, word, *op.a.word) : nullptr;
-      const FastOp* builtin = callee && op.code == Op::kExecuteLit ? ExecuteEntry(in, *op.target) : nullptr;
-      bool copied = callee != nullptr && (op.code == Op::kCall || builtin != nullptr);
-      if (copied) {
+      const Copy copy = CopyOf(in, word, by_element, next, k);
+      if (copy.callee != nullptr) {
         FastOp enter = op;
-        enter.code = op.code == Op::kCall ? Op::kInlineEnter : Op::kExecuteEnter;
-        if (builtin != nullptr) {
+        enter.code = copy.enter;
+        std::uint64_t proved = op.bound != UINT32_MAX ? op.bound : op.need_bytes / sizeof(Cell);
+        if (copy.builtin != nullptr) {
           // Its frames, made only by a hand-over inside the copy, are execute's own (this
           // op's callee entry, kept as an entry into execute's code) and the execute op's.
-          enter.a.word = op.target->a.word;
-          enter.callee_entry = builtin;
+          enter.a.word = copy.execute->a.word;
+          enter.callee_entry = copy.builtin;
         }
-        CopyInline(enter, *callee, laid, retargets);
+        if (copy.enter == Op::kExecuteGuard) {
+          // The xt it expects, taken from the stack; any other goes to the execute op, laid
+          // out after the rest.
+          enter.b.value = copy.guard_xt;
+          enter.target = nullptr;
+          guarded.push_back({laid.size(), k});
+          proved = proved > 0 ? proved - 1 : 0;
+        }
+        CopyInline(enter, proved, *copy.callee, laid, retargets);
       } else {
         laid.push_back(op);
       }
-      if (PairsFrames(op.code)) {
+      if (PairsFrames(op.code) && copy.callee == nullptr) {
         // Where the call returns: the frame below the call's own goes.
-        FastOp pop = op;
-        pop.code = Op::kFramePop;
-        pop.check = FastCheck::kNone;
-        pop.target = nullptr;
-        pop.callee_entry = nullptr;
-        pop.bound = UINT32_MAX;
-        pop.need_bytes = 0;
-        laid.push_back(pop);
+        laid.push_back(Marker(op, Op::kFramePop, nullptr));
       }
       // A Literal-and-call op makes the call of the op after it, whose successor is the
       // way back: that op comes next (a copy goes on past it).
       const FastOp* after = CallsThroughTarget(op.code) ? op.target : next[k];
-      if (copied && builtin != nullptr) after = next[op.target->index];
+      if (copy.callee != nullptr && copy.enter == Op::kExecuteEnter) after = next[op.target->index];
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
-        if (GoesOnAfter(op.code)) {
-          // The successor is placed elsewhere: a Jump leads there.
-          FastOp jump = by_element[after->index];
-          jump.code = Op::kJump;
-          jump.check = FastCheck::kNone;
-          jump.target = after;
-          jump.callee_entry = nullptr;
-          jump.bound = UINT32_MAX;
-          jump.need_bytes = 0;
-          laid.push_back(jump);
-        }
+        // The successor is placed elsewhere: a Jump leads there.
+        if (GoesOnAfter(op.code)) laid.push_back(Marker(by_element[after->index], Op::kJump, after));
         break;
       }
       k = after->index;
     }
+  }
+  // The execute ops that guarded copies go to for another xt, each with its return.
+  for (const auto& [guard, k] : guarded) {
+    retargets.push_back({guard, laid.size()});
+    laid.push_back(by_element[k]);
+    laid.push_back(Marker(by_element[k], Op::kFramePop, nullptr));
+    laid.push_back(Marker(by_element[k], Op::kJump, next[k]));
   }
   // The targets point at their new places.
   for (FastOp& op : laid) {
@@ -741,7 +790,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   code.at = std::move(at);
   // The entries into execute's code are kept, to be cleared when that code goes.
   for (const FastOp& op : code.ops) {
-    if (op.code != Op::kExecuteEnter || op.callee_entry == nullptr) continue;
+    if ((op.code != Op::kExecuteEnter && op.code != Op::kExecuteGuard) || op.callee_entry == nullptr) continue;
     try {
       op.a.word->fast->entry_users.push_back(&op);
     } catch (const std::exception&) {

@@ -277,13 +277,16 @@ struct FastTops {
   const FastOp* at = op;
   for (int level = op->depth; level > 0; --level) {
     do --at;
-    while ((at->code != FastOpCode::kInlineEnter && at->code != FastOpCode::kExecuteEnter) || at->depth != level - 1);
+    while ((at->code != FastOpCode::kInlineEnter && at->code != FastOpCode::kExecuteEnter &&
+            at->code != FastOpCode::kExecuteGuard) ||
+           at->depth != level - 1);
     enters[level - 1] = at;
   }
   for (int level = 0; level < op->depth; ++level) {
     const FastOp* enter = enters[level];
-    if (enter->code == FastOpCode::kExecuteEnter) {
-      // execute's record and its paired frames, as its execute op makes them.
+    if (enter->code == FastOpCode::kExecuteEnter || enter->code == FastOpCode::kExecuteGuard) {
+      // execute's record and its paired frames, as its execute op makes them (the guard's
+      // target is its element's execute op).
       *rsp++ = enter->target->record;
       *fsp++ = {enter->callee_entry};
       *fsp++ = {enter->target};
@@ -619,9 +622,20 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // call's poll is not needed).
       if (rsp + ip->depth >= rlast) goto handover;
       NEXT();
+    OP(ExecuteGuard)
+      // ( xt -- ) the same for execute of the xt the op expects (b); any other, or no room
+      // for the record, runs the element's execute op (the target).
+      if (tos != ip->b.value || ip->callee_entry == nullptr || *state_cell_ != 0 || CALL_BLOCKED()) {
+        ip = ip->target;
+        DISPATCH();
+      }
+      --sp;
+      tos = sp[-1];
+      NEXT();
     OP(ExecuteEnter)
-      // The same for the word of Literal(xt) execute, entered as ExecuteLit enters it.
-      if (ip->callee_entry == nullptr || *state_cell_ != 0 || rsp + ip->depth >= rlast) goto handover;
+      // The same for the word of Literal(xt) execute, entered as ExecuteLit enters it (a
+      // copy in the word's own code: no call is nested around it, as none copies it).
+      if (ip->callee_entry == nullptr || *state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       NEXT();
 
     OP(Recurse) {

@@ -237,6 +237,13 @@ const std::vector<Case>& Cases() {
         {"ux execute wx execute ux execute ux execute", {Op::kExecute}},
         {"ux execute dx execute ux execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
+      // execute of an xt fetched from a variable: the xt it held when t was compiled runs as
+      // a copy of its word; another xt (a built-in's, another word's) runs the execute op.
+      {"execute_vector", ": u 1+ ; ' u constant ux : u2 2* ; 0 variable vx ux vx ! : t OP ;",
+       {{"vx @ execute", {Op::kExecuteGuard, Op::kOnePlus}},
+        {"vx @ execute ['] dup vx ! vx @ execute ['] u2 vx ! vx @ execute ux vx !", {Op::kExecuteGuard}},
+        {"vx @ execute vx @ execute", {Op::kExecuteGuard}}},
+       {{"1"}, {""}, {"1", 1}, {"1", 2}}},
       // The executed word faults: its frame and execute's are in the dump.
       {"execute_fault", ": u @ ; ' u constant ux : ur >r r> @ ; : t OP ;",
        {{"['] u execute", {Op::kExecuteEnter, Op::kFetch}}, {"['] ur execute", {Op::kExecuteLit, Op::kPending}},
