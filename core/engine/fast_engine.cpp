@@ -1158,17 +1158,10 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(MethodCall) {
       // ( instance -- ) the instance becomes the class's current one while the method runs.
       const FastOp* entry = ip->callee_entry;
-      if (entry == nullptr) [[unlikely]] {
-        FastCode* method_code = FastCodeFor(*ip->a.word, kChecks);
-        if (method_code == nullptr || fast_changes_ != changes) goto handover;
-        entry = KeepEntry(ip, *method_code, 0);
-      }
+      if (entry == nullptr) [[unlikely]] goto method_first_call;
       if (CALL_BLOCKED()) goto handover;
-      try {
-        ip->b.instances->push_back(Cell{tos});
-      } catch (const std::exception&) {
-        goto handover;  // the reference engine makes the same push, and reports its failure
-      }
+      // Without room the reference engine makes the same push, and reports its failure.
+      if (!EnterInstance(*ip->b.instances, tos)) goto handover;
       --sp;
       tos = sp[-1];
       *rsp++ = ip->record;
@@ -1179,11 +1172,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(MethodCallParts) {
       // ( instance -- ) the same for a class with bases: the instance's parts become theirs.
       const FastOp* entry = ip->callee_entry;
-      if (entry == nullptr) [[unlikely]] {
-        FastCode* method_code = FastCodeFor(*ip->a.word, kChecks);
-        if (method_code == nullptr || fast_changes_ != changes) goto handover;
-        entry = KeepEntry(ip, *method_code, 0);
-      }
+      if (entry == nullptr) [[unlikely]] goto method_first_call;
       if (CALL_BLOCKED() || !EnterScope(*ip->b.scope, tos)) goto handover;
       --sp;
       tos = sp[-1];
@@ -1196,20 +1185,22 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // Literal(instance) and the method call op that follows it.
       const FastOp* call_op = ip->target;
       const FastOp* entry = call_op->callee_entry;
-      if (entry == nullptr) [[unlikely]] {
-        FastCode* method_code = FastCodeFor(*call_op->a.word, kChecks);
-        if (method_code == nullptr || fast_changes_ != changes) goto handover;
-        entry = KeepEntry(call_op, *method_code, 0);
-      }
+      if (entry == nullptr) [[unlikely]] goto method_first_call;
       if (CALL_BLOCKED()) goto handover;
-      try {
-        call_op->b.instances->push_back(ip->a.value);
-      } catch (const std::exception&) {
-        goto handover;
-      }
+      if (!EnterInstance(*call_op->b.instances, ip->a.value)) goto handover;
       *rsp++ = call_op->record;
       *fsp++ = {call_op};
       ip = entry;
+      DISPATCH();
+    }
+    method_first_call: {
+      // A method call's first run (as a call's): the method's code is made and its entry
+      // kept in the method call op, and the op runs again.
+      const FastOp* call_op = ip->code == FastOpCode::kMethodCallLit ? ip->target : ip;
+      FastCode* method_code = FastCodeFor(*call_op->a.word, kChecks);
+      if (method_code == nullptr || fast_changes_ != changes) goto handover;
+      KeepEntry(call_op, *method_code, 0);
+      if (call_op->callee_entry == nullptr) goto handover;  // no room to keep it
       DISPATCH();
     }
     OP(MethodEnd) {

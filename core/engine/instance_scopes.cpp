@@ -22,6 +22,15 @@ namespace {
 
 }  // namespace
 
+bool EnterInstanceGrowing(std::vector<Cell>& list, Cell instance) {
+  try {
+    list.push_back(instance);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
   for (const InstancePart& part : scope) {
     if (part.instances->size() == part.instances->capacity()) return EnterScopeGrowing(scope, instance);
