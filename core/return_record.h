@@ -14,9 +14,7 @@ namespace forth {
 struct ReturnRecord {
   Word* word = nullptr;
   Cell index = 0;
-  // Always 0: a record is 16 whole bytes, copied in one move.
-  std::int32_t spare = 0;
-  bool operator==(const ReturnRecord& other) const { return word == other.word && index == other.index; }
+  bool operator==(const ReturnRecord&) const = default;
 };
 
 }  // namespace forth
