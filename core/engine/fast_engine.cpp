@@ -416,6 +416,12 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 // A call's record would not leave room for one more, or an interrupt request may stand.
 #define CALL_BLOCKED() (rsp >= call_limit_.load(std::memory_order_relaxed))
 #define DISPATCH() goto* ip->label
+// A call's record pushed whole, its padding too: one 16-byte move.
+#define PUSH_RECORD(record)                                 \
+  do {                                                      \
+    std::memcpy(rsp, &(record), sizeof(ReturnRecord));      \
+    ++rsp;                                                  \
+  } while (0)
 // Whether the run may go on after a handler, or a method finished outside it: nothing it
 // relies on changed (tracing, an interrupt, code dropped, the compile state, the room on
 // the data stack), and the call's record is still on top of the return stack.
@@ -599,7 +605,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {ip};
       ip = entry;
       goto* label;
@@ -641,7 +647,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(Recurse) {
       if (CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {ip};
       ip = ip->target;
       goto* label;
@@ -674,7 +680,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         FastLastPopped(fbase, fsp, ip);
       }
       if (sp < dbase) [[unlikely]] goto lost_stack;
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       STORE_STACKS();
       current_position = {callee, 0};
       call = {true, callee};
@@ -718,7 +724,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // Two frames come with one record: no more frames than the records allow.
       if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
-      *rsp++ = call_op->record;
+      PUSH_RECORD(call_op->record);
       *fsp++ = {builtin};
       *fsp++ = {call_op};
       ip = entry;
@@ -734,7 +740,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       --sp;
       tos = sp[-1];
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {builtin};
       *fsp++ = {ip};
       ip = entry;
@@ -780,7 +786,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       sp[-1] = tos;
       tos = ip->b.value;
       ++sp;
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {part};
       *fsp++ = {ip};
       ip = entry;
@@ -1164,7 +1170,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (!EnterInstance(*ip->b.instances, tos)) goto handover;
       --sp;
       tos = sp[-1];
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {ip};
       ip = entry;
       DISPATCH();
@@ -1176,7 +1182,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (CALL_BLOCKED() || !EnterScope(*ip->b.scope, tos)) goto handover;
       --sp;
       tos = sp[-1];
-      *rsp++ = ip->record;
+      PUSH_RECORD(ip->record);
       *fsp++ = {ip};
       ip = entry;
       DISPATCH();
@@ -1188,7 +1194,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (entry == nullptr) [[unlikely]] goto method_first_call;
       if (CALL_BLOCKED()) goto handover;
       if (!EnterInstance(*call_op->b.instances, ip->a.value)) goto handover;
-      *rsp++ = call_op->record;
+      PUSH_RECORD(call_op->record);
       *fsp++ = {call_op};
       ip = entry;
       DISPATCH();
@@ -1338,6 +1344,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef PROOF_CHECK
 #undef STORE_STACKS
 #undef DISPATCH
+#undef PUSH_RECORD
 #undef OP
 #undef FAST_DEPTH_SHORT
 #undef NEXT
