@@ -145,6 +145,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kFramePop:
     case Op::kLoop:
       return Simple(0, 0);
+    case Op::kResumeCheck:
+      return Ending();
     case Op::kStoreValue:
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
@@ -243,14 +245,17 @@ struct Analysis {
     shapes.resize(n + 1);
     for (std::uint32_t k = 0; k <= n; ++k) {
       shapes[k] = ShapeOf(ops[k]);
-      if (ops[k].code != Op::kCall && ops[k].code != Op::kExecuteLit) continue;
-      Word& callee = *ops[k].a.word;
+      // A guarded execute takes its xt first; another xt than the guarded word's returns to
+      // a check of the depth the code after it relies on.
+      const bool guarded = ops[k].code == Op::kExecuteGuard;
+      if (ops[k].code != Op::kCall && ops[k].code != Op::kExecuteLit && !guarded) continue;
+      Word& callee = guarded ? *in.WordFromXt(ops[k].b.value) : *ops[k].a.word;
       const FastCode* callee_code = in.CurrentFastCode(callee);
       if (callee_code == nullptr || !callee_code->effect.known) continue;
       Shape& shape = shapes[k];
       shape.barrier = false;
-      shape.raise = callee_code->effect.need;
-      shape.delta = shape.branch_delta = callee_code->effect.delta;
+      shape.raise = callee_code->effect.need + (guarded ? 1 : 0);
+      shape.delta = shape.branch_delta = callee_code->effect.delta - (guarded ? 1 : 0);
       std::vector<Word*>& users = callee.links.effect_users;
       if (std::find(users.begin(), users.end(), &word) == users.end()) users.push_back(&word);
     }
@@ -268,7 +273,8 @@ struct Analysis {
         if (rel[k] == kUnset) continue;
         const Shape& s = shapes[k];
         if (cut && s.recursive) continue;
-        if (s.barrier || !s.exact) return false;
+        // A guarded execute's other xts may change the depth by any amount: no effect.
+        if (s.barrier || !s.exact || ops[k].code == Op::kExecuteGuard) return false;
         auto flow = [&](const FastOp* to, int d) {
           if (to == nullptr) return true;
           int& r = rel[to->index];

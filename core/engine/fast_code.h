@@ -57,6 +57,7 @@ namespace forth {
   X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
   X(ExecuteEnter)    /* the same for Literal(xt) execute; callee entry: execute's own */    \
   X(ExecuteGuard)    /* the same for execute of the xt b, fetched; another goes to target */ \
+  X(ResumeCheck)     /* on to target, after a guarded execute ran another xt: checks its bound */ \
   X(FramePop)        /* after a call that pairs frames: the lower one goes (laid out only) */ \
   /* objects */                                                                             \
   X(MethodCall)      /* a method of a class whose instance scope is a list push */          \
@@ -280,7 +281,7 @@ inline bool CallsThroughTarget(FastOpCode code) {
 inline bool GoesOnAfter(FastOpCode code) {
   using Op = FastOpCode;
   return code != Op::kHandover && code != Op::kEnd && code != Op::kMethodEnd && code != Op::kJump &&
-         code != Op::kJumpBack && code != Op::kLeave && !CallsThroughTarget(code);
+         code != Op::kJumpBack && code != Op::kLeave && code != Op::kResumeCheck && !CallsThroughTarget(code);
 }
 
 // Calls that keep two frames: below their own, that of the activation the reference engine

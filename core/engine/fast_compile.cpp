@@ -18,6 +18,9 @@ namespace {
 
 using Op = FastOpCode;
 
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee);
+const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op);
+
 struct Compiler {
   Interpreter& in;
   Word& word;
@@ -370,6 +373,22 @@ struct Compiler {
     return false;
   }
 
+  // execute of the xt a known cell held just before (a variable's @): when the cell holds a
+  // small word's xt now, the op expects it (b) and runs a copy of its word; another xt runs
+  // the execute op, and the code after it then checks the depth it relies on.
+  void GuardExecute(FastOp& op) {
+    const std::uint32_t k = op.index;
+    if (k < 2 || ops[k - 2].code != Op::kFetchValue || next[k - 2] != &op) return;
+    Cell xt = in.memory.FetchCell(ops[k - 2].a.value);
+    Word* callee = in.WordFromXt(xt);
+    if (callee == nullptr || callee->primitive || InlinedCode(in, word, *callee) == nullptr ||
+        ExecuteEntry(in, op) == nullptr) {
+      return;
+    }
+    op.code = Op::kExecuteGuard;
+    op.b.value = xt;
+  }
+
   // Whether the cell at address exists (the address space only grows, so it always will),
   // and for a store, lies above the watched cells: its fetch or store needs no check.
   bool KnownCell(Cell address, bool store) const {
@@ -476,6 +495,7 @@ struct Compiler {
           } else if (!BuiltinFusion(op, callee->op)) {
             op.a.word = callee;
             Set(op, SingleOp(callee->op), 1);
+            if (op.code == Op::kExecute) GuardExecute(op);
           }
           return;
         }
@@ -563,6 +583,7 @@ bool CopiesInline(FastOpCode code) {
     case Op::kInlineEnter:
     case Op::kExecuteEnter:
     case Op::kExecuteGuard:
+    case Op::kResumeCheck:
     case Op::kFramePop:
     case Op::kMethodCall:
     case Op::kMethodCallParts:
@@ -678,9 +699,20 @@ FastOp Marker(const FastOp& from, Op code, const FastOp* target) {
   return marker;
 }
 
+// A guarded execute's op for another xt: the execute op, the FramePop after it, and the
+// return to the op after the element, which checks the depth that op relies on (the
+// analysis took the guarded word's effect).
+void LayOutExecute(const FastOp& guard, const FastOp* after, std::vector<FastOp>& laid) {
+  FastOp execute = guard;
+  execute.code = Op::kExecute;
+  laid.push_back(execute);
+  laid.push_back(Marker(guard, Op::kFramePop, nullptr));
+  laid.push_back(Marker(guard, Op::kResumeCheck, after));
+}
+
 // A call laid out as a copy of its callee's code: a named call (InlineEnter), Literal(xt)
-// execute (ExecuteEnter), or execute of the xt that a cell fetched just before held when the
-// code was compiled (ExecuteGuard: another xt runs the execute op). callee: nullptr for none.
+// execute (ExecuteEnter), or a guarded execute (ExecuteGuard: another xt runs the execute
+// op). callee: nullptr for none.
 struct Copy {
   const FastCode* callee = nullptr;
   Op enter = Op::kInlineEnter;
@@ -689,8 +721,7 @@ struct Copy {
   Cell guard_xt = 0;
 };
 
-Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, const std::vector<const FastOp*>& next,
-            std::size_t k) {
+Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, std::size_t k) {
   const FastOp& op = by_element[k];
   Copy copy;
   if (op.code == Op::kCall) {
@@ -701,17 +732,11 @@ Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, 
     copy.execute = op.target;
     copy.enter = Op::kExecuteEnter;
     copy.callee = InlinedCode(in, word, *op.a.word);
-  } else if (op.code == Op::kExecute) {
-    for (std::size_t j = 0; j < k; ++j) {
-      if (by_element[j].code != Op::kFetchValue || next[j] != &op) continue;
-      Word* callee = in.WordFromXt(in.memory.FetchCell(by_element[j].a.value));
-      if (callee == nullptr || callee->primitive) break;
-      copy.execute = &op;
-      copy.enter = Op::kExecuteGuard;
-      copy.guard_xt = in.memory.FetchCell(by_element[j].a.value);
-      copy.callee = InlinedCode(in, word, *callee);
-      break;
-    }
+  } else if (op.code == Op::kExecuteGuard) {
+    copy.execute = &op;
+    copy.enter = Op::kExecuteGuard;
+    copy.guard_xt = op.b.value;
+    copy.callee = InlinedCode(in, word, *in.WordFromXt(op.b.value));
   }
   if (copy.callee != nullptr && (copy.builtin = ExecuteEntry(in, *copy.execute)) == nullptr) copy.callee = nullptr;
   return copy;
@@ -734,7 +759,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
     while (at[k] == kUnplaced) {
       at[k] = static_cast<std::uint32_t>(laid.size());
       const FastOp& op = by_element[k];
-      const Copy copy = CopyOf(in, word, by_element, next, k);
+      const Copy copy = CopyOf(in, word, by_element, k);
       if (copy.callee != nullptr) {
         FastOp enter = op;
         enter.code = copy.enter;
@@ -754,6 +779,9 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
           proved = proved > 0 ? proved - 1 : 0;
         }
         CopyInline(enter, proved, *copy.callee, laid, retargets);
+      } else if (op.code == Op::kExecuteGuard) {
+        // No copy after all: the execute op, and its return.
+        LayOutExecute(op, next[k], laid);
       } else {
         laid.push_back(op);
       }
@@ -777,9 +805,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   // The execute ops that guarded copies go to for another xt, each with its return.
   for (const auto& [guard, k] : guarded) {
     retargets.push_back({guard, laid.size()});
-    laid.push_back(by_element[k]);
-    laid.push_back(Marker(by_element[k], Op::kFramePop, nullptr));
-    laid.push_back(Marker(by_element[k], Op::kJump, next[k]));
+    LayOutExecute(by_element[k], next[k], laid);
   }
   // The targets point at their new places.
   for (FastOp& op : laid) {

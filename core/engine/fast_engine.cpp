@@ -638,6 +638,13 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       tos = sp[-1];
       NEXT();
+    OP(ResumeCheck) {
+      // The op after a guarded execute, whose depth the word's analysis proved for the
+      // guarded word: another xt's word left a depth that must meet its bound.
+      ip = ip->target;
+      if (ip->bound == UINT32_MAX || sp - dbase < static_cast<std::ptrdiff_t>(ip->bound)) goto handover;
+      DISPATCH();
+    }
     OP(ExecuteEnter)
       // The same for the word of Literal(xt) execute, entered as ExecuteLit enters it (a
       // copy in the word's own code: no call is nested around it, as none copies it).

@@ -239,10 +239,14 @@ const std::vector<Case>& Cases() {
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
       // execute of an xt fetched from a variable: the xt it held when t was compiled runs as
       // a copy of its word; another xt (a built-in's, another word's) runs the execute op.
-      {"execute_vector", ": u 1+ ; ' u constant ux : u2 2* ; 0 variable vx ux vx ! : t OP ;",
+      // The code after it relies on the guarded word's effect: another word's is checked
+      // there (u3 leaves a cell less).
+      {"execute_vector", ": u 1+ ; ' u constant ux : u2 2* ; : u3 drop ; 0 variable vx ux vx ! : t OP ;",
        {{"vx @ execute", {Op::kExecuteGuard, Op::kOnePlus}},
-        {"vx @ execute ['] dup vx ! vx @ execute ['] u2 vx ! vx @ execute ux vx !", {Op::kExecuteGuard}},
-        {"vx @ execute vx @ execute", {Op::kExecuteGuard}}},
+        {"vx @ execute ['] dup vx ! vx @ execute ['] u2 vx ! vx @ execute ux vx !",
+         {Op::kExecuteGuard, Op::kResumeCheck}},
+        {"vx @ execute vx @ execute", {Op::kExecuteGuard}},
+        {"['] u3 vx ! vx @ execute 5 + ux vx !", {Op::kExecuteGuard, Op::kResumeCheck}}},
        {{"1"}, {""}, {"1", 1}, {"1", 2}}},
       // The executed word faults: its frame and execute's are in the dump.
       {"execute_fault", ": u @ ; ' u constant ux : ur >r r> @ ; : t OP ;",
