@@ -795,8 +795,11 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
       if (copy.callee != nullptr && copy.enter == Op::kExecuteEnter) after = next[op.target->index];
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
-        // The successor is placed elsewhere: a Jump leads there.
-        if (GoesOnAfter(op.code)) laid.push_back(Marker(by_element[after->index], Op::kJump, after));
+        // The successor is placed elsewhere: a Jump leads there (a copy goes on after it,
+        // whatever the op it stands for does).
+        if (copy.callee != nullptr || GoesOnAfter(op.code)) {
+          laid.push_back(Marker(by_element[after->index], Op::kJump, after));
+        }
         break;
       }
       k = after->index;

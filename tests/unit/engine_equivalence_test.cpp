@@ -248,6 +248,11 @@ const std::vector<Case>& Cases() {
         {"vx @ execute vx @ execute", {Op::kExecuteGuard}},
         {"['] u3 vx ! vx @ execute 5 + ux vx !", {Op::kExecuteGuard, Op::kResumeCheck}}},
        {{"1"}, {""}, {"1", 1}, {"1", 2}}},
+      // A copy whose way on (after the case) was laid out before it: a Jump leads there.
+      {"execute_copy_goes_on", ": u 1+ ; : t OP ;",
+       {{"case 1 of endof ['] u execute endcase", {Op::kExecuteEnter, Op::kOf}},
+        {"case 1 of endof u endcase", {Op::kInlineEnter, Op::kOf}}},
+       {{"3"}, {"1"}, {""}, {"3", 1}}},
       // The executed word faults: its frame and execute's are in the dump.
       {"execute_fault", ": u @ ; ' u constant ux : ur >r r> @ ; : t OP ;",
        {{"['] u execute", {Op::kExecuteEnter, Op::kFetch}}, {"['] ur execute", {Op::kExecuteLit, Op::kPending}},
