@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/cell_access.h"
 #include "core/cell_arithmetic.h"
 #include "core/engine/fast_code.h"
 #include "core/engine/instance_scopes.h"
@@ -254,24 +255,17 @@ namespace {
   return op->callee_entry;
 }
 
-// The records and frames of the calls a copy of a callee's op is nested in, outermost first.
-// The call of a copy at depth d is the nearest InlineEnter op before it at depth d - 1:
-// every op between belongs to that call's copy, and so lies deeper.
-// A cell's bytes read and written (the engine's own cells live in registers: no address).
-inline Cell CellAt(const char* at) {
-  Cell value;
-  std::memcpy(&value, at, 4);
-  return value;
-}
-inline void SetCellAt(char* at, Cell value) { std::memcpy(at, &value, 4); }
-
-// The tops of the return stack and of the frames (returned by value, so that the engine's
-// own stay in registers).
+// The tops of the return stack and of the frames, returned by value: the engine's own are
+// never passed by reference, which would keep them in memory.
 struct FastTops {
   ReturnRecord* rsp;
   FastFrame* fsp;
 };
 
+// The records and frames of the calls a copy of a callee's op is nested in, outermost first.
+// The call of a copy at depth d is the nearest enter op (InlineEnter, ExecuteEnter,
+// ExecuteGuard) before it at depth d - 1: every op between belongs to that call's copy, and
+// so lies deeper.
 [[gnu::noinline]] FastTops MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame* fsp) {
   const FastOp* enters[kMostInlineDepth];
   const FastOp* at = op;
@@ -611,14 +605,16 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       goto* label;
     }
     first_call: {
-      // A call's first run: the callee's code is made and its entry kept, and the op runs
-      // again (off its path, so that the path has no join to pad). Compiling the callee may
-      // have dropped code this run is in.
-      FastCode* callee_code = FastCodeFor(*ip->a.word, kChecks);
+      // A call's or a method call's first run: the callee's code is made and its entry kept
+      // in the call op, and the op runs again (off its path, so that the path has no join
+      // to pad). Compiling the callee may have dropped code this run is in.
+      const FastOp* call_op = ip->code == FastOpCode::kMethodCallLit ? ip->target : ip;
+      FastCode* callee_code = FastCodeFor(*call_op->a.word, kChecks);
       if (callee_code == nullptr || fast_changes_ != changes) goto handover;
-      KeepEntry(ip, *callee_code, 0);
-      if (ip->callee_entry == nullptr) goto handover;  // no room to keep it
-      ip->b.entry_label = EntryLabel(*ip, *ip->callee_entry, kChecks);
+      KeepEntry(call_op, *callee_code, 0);
+      if (call_op->callee_entry == nullptr) goto handover;  // no room to keep it
+      // A named call's b is where it enters (a method call's holds its instance lists).
+      if (call_op->code == FastOpCode::kCall) call_op->b.entry_label = EntryLabel(*call_op, *call_op->callee_entry, kChecks);
       DISPATCH();
     }
 
@@ -670,11 +666,11 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(FetchValue)
       // The cell exists (checked when compiling): no check here.
       sp[-1] = tos;
-      tos = CellAt(ip->b.bytes);
+      tos = ReadCell(ip->b.bytes);
       ++sp;
       NEXT();
     OP(StoreValue)
-      SetCellAt(ip->b.bytes, tos);
+      WriteCell(ip->b.bytes, tos);
       --sp;
       tos = sp[-1];
       NEXT();
@@ -1059,7 +1055,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     // hands over after it.
     OP(Fetch)
       if (!memory.ValidCell(tos)) goto handover;
-      tos = CellAt(memory.Unchecked(tos));
+      tos = ReadCell(memory.Unchecked(tos));
       NEXT();
     OP(CFetch)
       if (!memory.ValidByte(tos)) goto handover;
@@ -1098,7 +1094,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       Cell address = tos;
       if (!memory.Valid(address, 8)) goto handover;
       std::memcpy(&sp[-1], memory.Unchecked(address) + 4, 4);
-      tos = CellAt(memory.Unchecked(address));
+      tos = ReadCell(memory.Unchecked(address));
       ++sp;
       NEXT();
     }
@@ -1171,7 +1167,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(MethodCall) {
       // ( instance -- ) the instance becomes the class's current one while the method runs.
       const FastOp* entry = ip->callee_entry;
-      if (entry == nullptr) [[unlikely]] goto method_first_call;
+      if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED()) goto handover;
       // Without room the reference engine makes the same push, and reports its failure.
       if (!EnterInstance(*ip->b.instances, tos)) goto handover;
@@ -1185,7 +1181,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(MethodCallParts) {
       // ( instance -- ) the same for a class with bases: the instance's parts become theirs.
       const FastOp* entry = ip->callee_entry;
-      if (entry == nullptr) [[unlikely]] goto method_first_call;
+      if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED() || !EnterScope(*ip->b.scope, tos)) goto handover;
       --sp;
       tos = sp[-1];
@@ -1198,22 +1194,12 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // Literal(instance) and the method call op that follows it.
       const FastOp* call_op = ip->target;
       const FastOp* entry = call_op->callee_entry;
-      if (entry == nullptr) [[unlikely]] goto method_first_call;
+      if (entry == nullptr) [[unlikely]] goto first_call;
       if (CALL_BLOCKED()) goto handover;
       if (!EnterInstance(*call_op->b.instances, ip->a.value)) goto handover;
       PUSH_RECORD(call_op->record);
       *fsp++ = {call_op};
       ip = entry;
-      DISPATCH();
-    }
-    method_first_call: {
-      // A method call's first run (as a call's): the method's code is made and its entry
-      // kept in the method call op, and the op runs again.
-      const FastOp* call_op = ip->code == FastOpCode::kMethodCallLit ? ip->target : ip;
-      FastCode* method_code = FastCodeFor(*call_op->a.word, kChecks);
-      if (method_code == nullptr || fast_changes_ != changes) goto handover;
-      KeepEntry(call_op, *method_code, 0);
-      if (call_op->callee_entry == nullptr) goto handover;  // no room to keep it
       DISPATCH();
     }
     OP(MethodEnd) {
@@ -1254,7 +1240,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
       sp[-1] = tos;
-      tos = CellAt(memory.Unchecked(address));
+      tos = ReadCell(memory.Unchecked(address));
       ++sp;
       NEXT();
     }
@@ -1263,7 +1249,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (instances.empty()) [[unlikely]] goto handover;
       Cell address = Wrap(U(instances.back()) + U(ip->a.value));
       if (!memory.ValidCell(address)) goto handover;
-      SetCellAt(memory.Unchecked(address), tos);
+      WriteCell(memory.Unchecked(address), tos);
       --sp;
       tos = sp[-1];
       if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell;
