@@ -317,13 +317,17 @@ std::uint32_t ProvedDepth(const FastOp& op) {
   return KeepEntry(&part, *defining, static_cast<std::size_t>(part.b.value));
 }
 
-// GCC keeps the top of the return stack in memory, loaded and stored by every call and
-// return, unless it has a register of its own (given only it: each further one so given
-// has cost more in the other ops than it saved).
+// GCC keeps the tops of the return stack and of the frames in memory, loaded and stored by
+// every call and return, unless they have registers of their own (given only them: each
+// further one so given has cost more in the other ops than it saved). The exits that store
+// them back name the registers (FAST_IN_REGISTER), or GCC keeps a copy of each in another
+// register for them, moved there by every op that may leave.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define FAST_REGISTER(declaration, name) register declaration asm(name)
+#define FAST_IN_REGISTER(variable) asm("" : "+r"(variable))
 #else
 #define FAST_REGISTER(declaration, name) declaration
+#define FAST_IN_REGISTER(variable)
 #endif
 
 Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
@@ -378,7 +382,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   // Below this run's frames lies one that no return record matches: the bottom word's
   // end finds it and hands over, like any end whose record has changed.
   FastFrame* const fbase = fast_->frames.TopPointer() + 1;
-  FastFrame* fsp = fbase;
+  FAST_REGISTER(FastFrame * fsp, "rbx") = fbase;
   // No more than twice as many frames are in use as return records (each call's frame
   // comes with its record, a does-part's frame with its created word's, each run's
   // sentinel with the record of the built-in whose handler started the run), and the frame
@@ -446,6 +450,14 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
   if (sp > dlimit || sp < dbase) goto handover;                                   \
   op_##name:                                                                      \
   PROOF_CHECK();
+// A frame pushed: stored before the top moves, so that GCC addresses it from the top's
+// register instead of copying the register first.
+#define PUSH_FRAME(op)         \
+  do {                         \
+    fsp[0] = {op};             \
+    FAST_IN_REGISTER(fsp);     \
+    ++fsp;                     \
+  } while (0)
 #define NEXT()       \
   do {               \
     ++ip;            \
@@ -579,7 +591,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
           !frames_fit(fsp + 1, rsp)) {
         goto handover;
       }
-      *fsp++ = {ip};
+      PUSH_FRAME(ip);
       ip = entry;
       DISPATCH();
     }
@@ -600,7 +612,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
       PUSH_RECORD(ip->record);
-      *fsp++ = {ip};
+      PUSH_FRAME(ip);
       ip = entry;
       goto* label;
     }
@@ -651,7 +663,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
       PUSH_RECORD(ip->record);
-      *fsp++ = {ip};
+      PUSH_FRAME(ip);
       ip = ip->target;
       goto* label;
     }
@@ -728,8 +740,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
       PUSH_RECORD(call_op->record);
-      *fsp++ = {builtin};
-      *fsp++ = {call_op};
+      PUSH_FRAME(builtin);
+      PUSH_FRAME(call_op);
       ip = entry;
       goto* label;
     }
@@ -744,8 +756,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       tos = sp[-1];
       PUSH_RECORD(ip->record);
-      *fsp++ = {builtin};
-      *fsp++ = {ip};
+      PUSH_FRAME(builtin);
+      PUSH_FRAME(ip);
       ip = entry;
       DISPATCH();
     }
@@ -790,8 +802,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       tos = ip->b.value;
       ++sp;
       PUSH_RECORD(ip->record);
-      *fsp++ = {part};
-      *fsp++ = {ip};
+      PUSH_FRAME(part);
+      PUSH_FRAME(ip);
       ip = entry;
       DISPATCH();
     }
@@ -1147,8 +1159,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (entry->bound == UINT32_MAX || static_cast<std::size_t>(sp - dbase) < entry->bound) goto after_handler;
       pending_word_ = nullptr;
       call = {};
-      *fsp++ = {ip};
-      *fsp++ = {builtin};
+      PUSH_FRAME(ip);
+      PUSH_FRAME(builtin);
       ip = entry;
       DISPATCH();
     }
@@ -1156,6 +1168,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     end_unmatched:
       // A does-part (a word a built-in asked for) ends without a record: its created word
       // (the built-in) goes on and ends next.
+      FAST_IN_REGISTER(fsp);
       if (EntersWithoutCall(fsp[-1].call->code) && sp <= dlimit) {
         ip = fsp[-1].call + 1;
         --fsp;
@@ -1174,7 +1187,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       tos = sp[-1];
       PUSH_RECORD(ip->record);
-      *fsp++ = {ip};
+      PUSH_FRAME(ip);
       ip = entry;
       DISPATCH();
     }
@@ -1186,7 +1199,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       --sp;
       tos = sp[-1];
       PUSH_RECORD(ip->record);
-      *fsp++ = {ip};
+      PUSH_FRAME(ip);
       ip = entry;
       DISPATCH();
     }
@@ -1198,7 +1211,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (CALL_BLOCKED()) goto handover;
       if (!EnterInstance(*call_op->b.instances, ip->a.value)) goto handover;
       PUSH_RECORD(call_op->record);
-      *fsp++ = {call_op};
+      PUSH_FRAME(call_op);
       ip = entry;
       DISPATCH();
     }
@@ -1276,6 +1289,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // the running word once a call in it has returned (before that, in the word the run
       // started in, it is as it was: a built-in's handler may have run other words). In a
       // callee's copy, the call's record and frame are made first, as the call made them.
+      FAST_IN_REGISTER(rsp);
+      FAST_IN_REGISTER(fsp);
       if (ip->depth > 0) {
         FastTops tops = MakeInlineFrames(ip, rsp, fsp);
         rsp = tops.rsp;
