@@ -212,6 +212,7 @@ struct FastOp {
     const void* entry_label;                 // a call's: where its callee's entry starts (EntryLabel)
     std::vector<Cell>* instances;            // a class's current instances
     const std::vector<InstancePart>* scope;  // the lists a method of a class with bases pushes onto
+    std::uint64_t guarded;                   // an ExecuteGuard's xt, widened (kNoGuardedXt: none)
   } b{};
   std::uint32_t index = 0;  // the element index
   // The return record a call from this op pushes: the word and the element index.
@@ -235,6 +236,17 @@ struct FastOp {
   // at it first makes the records and frames of those calls.
   std::uint8_t depth = 0;
 };
+
+// What an ExecuteGuard expects once it has no entry into execute's code: wider than a cell,
+// so that no xt matches it.
+inline constexpr std::uint64_t kNoGuardedXt = UINT64_MAX;
+
+// The op's entry into other code goes (that code was dropped, or there was no room to list
+// the op); a guard then lets every xt go to the execute op.
+inline void ClearEntry(const FastOp& op) {
+  op.callee_entry = nullptr;
+  if (op.code == FastOpCode::kExecuteGuard) op.b.guarded = kNoGuardedXt;
+}
 
 // The most calls a copy of a callee's op is nested in.
 inline constexpr std::uint8_t kMostInlineDepth = 8;

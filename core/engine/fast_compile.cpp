@@ -773,7 +773,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
         if (copy.enter == Op::kExecuteGuard) {
           // The xt it expects, taken from the stack; any other goes to the execute op, laid
           // out after the rest.
-          enter.b.value = copy.guard_xt;
+          enter.b.guarded = enter.callee_entry != nullptr ? static_cast<UCell>(copy.guard_xt) : kNoGuardedXt;
           enter.target = nullptr;
           guarded.push_back({laid.size(), k});
           proved = proved > 0 ? proved - 1 : 0;
@@ -823,7 +823,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
     try {
       op.a.word->fast->entry_users.push_back(&op);
     } catch (const std::exception&) {
-      op.callee_entry = nullptr;  // the op hands over
+      ClearEntry(op);  // the op hands over
     }
   }
 }

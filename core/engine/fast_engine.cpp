@@ -87,7 +87,7 @@ void Interpreter::DropFastCode(Word& word) {
     std::vector<const FastOp*>& users = callee->entry_users;
     users.erase(std::remove(users.begin(), users.end(), &op), users.end());
   }
-  for (const FastOp* user : code.entry_users) user->callee_entry = nullptr;
+  for (const FastOp* user : code.entry_users) ClearEntry(*user);
   code.entry_users.clear();
   fast_executed_xt_ = 0;
   fast_executed_entry_ = nullptr;
@@ -298,8 +298,8 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 }
 
 [[noreturn]] void FastProofFailed(const FastOp& op, std::ptrdiff_t depth) {
-  std::fprintf(stderr, "fast engine: element %u of \"%s\" runs with %td cells, %u were proved\n", op.index,
-               op.record.word->name.c_str(), depth, ProvedDepth(op));
+  std::fprintf(stderr, "fast engine: element %u of \"%s\" runs with %td cells, %u were proved, or compiling\n",
+               op.index, op.record.word->name.c_str(), depth, ProvedDepth(op));
   std::abort();
 }
 #endif
@@ -479,8 +479,12 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #ifdef FORTH_PROOF_CHECKS
 // Builds for testing verify every proof: the depth at an op's body is what was proved
 // there (its bound, or what its check takes where the op is no place to start).
-#define PROOF_CHECK() \
-  if (sp < dbase || static_cast<std::size_t>(sp - dbase) < ProvedDepth(*ip)) FastProofFailed(*ip, sp - dbase)
+// The engine runs only while interpreting: a run starts only then, and whatever may change
+// the compile state (a handler, a store into the watched cells) ends it. So execute needs no
+// check of the state that decides whether it compiles.
+#define PROOF_CHECK()                                                                                             \
+  if (sp < dbase || static_cast<std::size_t>(sp - dbase) < ProvedDepth(*ip) || *state_cell_ != 0) \
+  FastProofFailed(*ip, sp - dbase)
 #else
 #define PROOF_CHECK() static_cast<void>(0)
 #endif
@@ -637,9 +641,10 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       if (rsp + ip->depth >= rlast) goto handover;
       NEXT();
     OP(ExecuteGuard)
-      // ( xt -- ) the same for execute of the xt the op expects (b); any other, or no room
-      // for the record, runs the element's execute op (the target).
-      if (tos != ip->b.value || ip->callee_entry == nullptr || *state_cell_ != 0 || CALL_BLOCKED()) {
+      // ( xt -- ) the same for execute of the xt the op expects (b, widened: none once its
+      // entry into execute's code has gone); any other, or no room for the record, runs the
+      // element's execute op (the target).
+      if (static_cast<std::uint64_t>(static_cast<UCell>(tos)) != ip->b.guarded || CALL_BLOCKED()) {
         ip = ip->target;
         DISPATCH();
       }
@@ -656,7 +661,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(ExecuteEnter)
       // The same for the word of Literal(xt) execute, entered as ExecuteLit enters it (a
       // copy in the word's own code: no call is nested around it, as none copies it).
-      if (ip->callee_entry == nullptr || *state_cell_ != 0 || CALL_BLOCKED()) goto handover;
+      if (ip->callee_entry == nullptr || CALL_BLOCKED()) goto handover;
       NEXT();
 
     OP(Recurse) {
@@ -737,7 +742,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
         ip->b.entry_label = EntryLabel(*ip, *entry, kChecks);
       }
       // Two frames come with one record: no more frames than the records allow.
-      if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       const void* label = ip->b.entry_label;
       PUSH_RECORD(call_op->record);
       PUSH_FRAME(builtin);
@@ -752,7 +757,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       const FastOp* builtin = ip->callee_entry;
       const FastOp* entry = fast_executed_entry_;
       if (tos != fast_executed_xt_ || builtin == nullptr || entry == nullptr) [[unlikely]] goto execute_lookup;
-      if (*state_cell_ != 0 || CALL_BLOCKED()) goto handover;
+      if (CALL_BLOCKED()) goto handover;
       --sp;
       tos = sp[-1];
       PUSH_RECORD(ip->record);
@@ -764,7 +769,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     execute_lookup: {
       // The xt's word and execute's own code found, the op runs again.
       Word* callee = WordFromXt(tos);
-      if (callee == nullptr || callee->primitive || *state_cell_ != 0) goto handover;
+      if (callee == nullptr || callee->primitive) goto handover;
       FastCode* callee_code = FastCodeFor(*callee, kChecks);
       FastCode* execute_code = FastCodeFor(*ip->a.word, kChecks);
       if (callee_code == nullptr || execute_code == nullptr || fast_changes_ != changes) goto handover;
