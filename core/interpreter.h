@@ -469,6 +469,9 @@ class Interpreter {
   // code: an xt names one word for good, and dropping any code clears the entry.
   Cell fast_executed_xt_ = 0;
   const FastOp* fast_executed_entry_ = nullptr;
+  // The instance of the method whose copy the fast engine runs (MethodEnter), kept here
+  // rather than in the engine's registers, which its other ops need.
+  Cell fast_self_ = 0;
   // Drops the word's code (no run may enter it again; a run that may still be in it keeps
   // it allocated until it ends) and clears the entries other code keeps into it.
   void DropFastCode(Word& word);

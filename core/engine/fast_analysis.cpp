@@ -119,11 +119,13 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kExecuteEnter:
     case Op::kCallDoes:
     case Op::kMethodCallLit:
+    case Op::kMethodEnterLit:
     case Op::kDoesPart:
     case Op::kExecuteLit:
       return Calling(0);
     case Op::kMethodCall:
     case Op::kMethodCallParts:
+    case Op::kMethodEnter:
     case Op::kExecute:
     case Op::kExecuteGuard:
       return Calling(1);
@@ -141,6 +143,8 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kThisLit:
     case Op::kThisData:
     case Op::kThisDataFetch:
+    case Op::kSelfData:
+    case Op::kSelfDataFetch:
       return Simple(0, 1);
     case Op::kFramePop:
     case Op::kLoop:
@@ -151,6 +155,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kBranchZero:
     case Op::kBranchZeroBack:
     case Op::kThisDataStore:
+    case Op::kSelfDataStore:
       return Simple(1, -1);
     case Op::kPlusLoop: {
       // At the limit the step is not taken: one cell less, or none.

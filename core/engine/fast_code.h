@@ -68,6 +68,11 @@ namespace forth {
   X(ThisData)        /* Literal(class) this and a data member */                            \
   X(ThisDataFetch)   /* the same and @ */                                                   \
   X(ThisDataStore)   /* the same and ! */                                                   \
+  X(MethodEnter)     /* a method call whose method's code is laid out after it (copied ops) */ \
+  X(MethodEnterLit)  /* the same for Literal(instance) and the call */                      \
+  X(SelfData)        /* in such a copy, ThisLit or ThisData of a class the scope holds: self + offset */ \
+  X(SelfDataFetch)   /* ThisDataFetch the same way */                                       \
+  X(SelfDataStore)   /* ThisDataStore the same way */                                       \
   X(DataOffset)      /* a data member: the instance address plus its offset */             \
   X(DataArray)       /* an array member: the address plus index times size plus offset */   \
   /* data stack: BUILTIN, the built-in it runs, the cells it takes, the change in depth */ \
@@ -275,7 +280,7 @@ struct FastCode {
 inline bool StoresCells(FastOpCode code) {
   using Op = FastOpCode;
   return code == Op::kStore || code == Op::kCStore || code == Op::kPlusStore || code == Op::kWStore ||
-         code == Op::kTwoStore || code == Op::kThisDataStore;
+         code == Op::kTwoStore || code == Op::kThisDataStore || code == Op::kSelfDataStore;
 }
 
 // The interpreter's cells below this offset (the number base and the compile state): a store

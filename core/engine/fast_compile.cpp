@@ -8,6 +8,7 @@
 #include "core/control_structures.h"
 #include "core/engine/fast_analysis.h"
 #include "core/engine/fast_code.h"
+#include "core/engine/instance_scopes.h"
 #include "core/interpreter.h"
 
 namespace forth {
@@ -18,7 +19,7 @@ namespace {
 
 using Op = FastOpCode;
 
-const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee);
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method = false);
 const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op);
 
 struct Compiler {
@@ -588,6 +589,11 @@ bool CopiesInline(FastOpCode code) {
     case Op::kMethodCall:
     case Op::kMethodCallParts:
     case Op::kMethodCallLit:
+    case Op::kMethodEnter:
+    case Op::kMethodEnterLit:
+    case Op::kSelfData:
+    case Op::kSelfDataFetch:
+    case Op::kSelfDataStore:
     case Op::kThisLit:
     case Op::kThisData:
     case Op::kThisDataFetch:
@@ -605,20 +611,29 @@ bool CopiesInline(FastOpCode code) {
   }
 }
 
+// Ops of a method's code that read its instance scope, or an instance's data: a copy of the
+// method, which makes no scope, reads its instance instead (ReadSelf).
+bool ReadsInstance(FastOpCode code) {
+  return code == Op::kThisLit || code == Op::kThisData || code == Op::kThisDataFetch || code == Op::kThisDataStore ||
+         code == Op::kDataOffset || code == Op::kDataArray;
+}
+
 // The code of a callee whose call runs as a copy of it: a small word of literals,
 // built-ins with ops of their own and calls that run as copies themselves, whose code rests
 // on nothing but the elements of the words copied (a change to them drops the caller's
-// code too). nullptr: the call stays a call.
-const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
+// code too); for a method, also its data members. nullptr: the call stays a call.
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method) {
   constexpr std::size_t kMostOps = 32;
   if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps)
     return nullptr;
   const FastCode* code = in.CurrentFastCode(callee);
   if (code == nullptr || code->ops.size() > kMostOps) return nullptr;
+  // A method's code ends in its scope's end, any other in an End.
+  if (code->At(callee.elements.size())->code != (method ? Op::kMethodEnd : Op::kEnd)) return nullptr;
   for (std::size_t k = 0; k < callee.elements.size(); ++k) {
     const Element& e = callee.elements[k];
     bool own = e.kind == ElementKind::kLiteral || e.kind == ElementKind::kStringLiteral ||
-               e.kind == ElementKind::kValueSet ||
+               e.kind == ElementKind::kValueSet || (method && e.kind == ElementKind::kClassDataRef) ||
                (e.kind == ElementKind::kWordCall && (e.word->primitive || code->At(k)->code == Op::kInlineEnter));
     if (!own) return nullptr;
   }
@@ -632,7 +647,8 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee) {
     pending.pop_back();
     if (seen[static_cast<std::size_t>(op - first)]) continue;
     seen[static_cast<std::size_t>(op - first)] = true;
-    bool copies = op->code == Op::kEnd || op->code == Op::kInlineEnter || CopiesInline(op->code);
+    bool copies = op->code == Op::kEnd || op->code == Op::kInlineEnter || CopiesInline(op->code) ||
+                  (method && (op->code == Op::kMethodEnd || ReadsInstance(op->code)));
     if (!copies || op->depth + 1 >= kMostInlineDepth) return nullptr;
     if (GoesOnAfter(op->code) && op->code != Op::kEnd) pending.push_back(op + 1);
     if (op->target != nullptr && !StoresCells(op->code)) pending.push_back(op->target);
@@ -657,8 +673,36 @@ const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op) {
 // on after the copy, and keeps its check where it has one.
 // The copy's first op needs no check when the depth proved at the call covers what it takes
 // and nothing branches back to it (the call's top is in range, as after a call's entry).
-void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& callee, std::vector<FastOp>& laid,
-                std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
+// A method's op in a copy of its code, which reads the instance the copy's call took (self)
+// where the op reads the current instance of a list the call's scope pushes onto.
+void ReadSelf(FastOp& copy, const FastOp& scope_call) {
+  Cell offset = 0;
+  if (copy.code == Op::kDataOffset || copy.code == Op::kDataArray ||
+      !ScopeOffset(scope_call, copy.b.instances, offset)) {
+    return;
+  }
+  switch (copy.code) {
+    case Op::kThisLit:
+      // The current instance itself.
+      copy.code = Op::kSelfData;
+      copy.a.value = offset;
+      return;
+    case Op::kThisData:
+      copy.code = Op::kSelfData;
+      break;
+    case Op::kThisDataFetch:
+      copy.code = Op::kSelfDataFetch;
+      break;
+    default:
+      copy.code = Op::kSelfDataStore;
+      break;
+  }
+  copy.a.value = WrapAdd(copy.a.value, offset);
+}
+
+// scope_call: for a copy of a method's code, the method call whose scope its ops read.
+void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& callee, const FastOp* scope_call,
+                std::vector<FastOp>& laid, std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
   const FastOp* first = callee.At(0);
   bool first_proved =
       proved * sizeof(Cell) >= first->need_bytes &&
@@ -675,6 +719,7 @@ void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& calle
     FastOp copy = op;
     copy.depth = static_cast<std::uint8_t>(op.depth + 1);
     copy.callee_entry = nullptr;
+    if (scope_call != nullptr && ReadsInstance(op.code)) ReadSelf(copy, *scope_call);
     if (&op == first && first_proved) copy.check = FastCheck::kNone;
     if (&op == end) {
       copy.code = end_last ? Op::kNop : Op::kJump;
@@ -711,13 +756,14 @@ void LayOutExecute(const FastOp& guard, const FastOp* after, std::vector<FastOp>
 }
 
 // A call laid out as a copy of its callee's code: a named call (InlineEnter), Literal(xt)
-// execute (ExecuteEnter), or a guarded execute (ExecuteGuard: another xt runs the execute
-// op). callee: nullptr for none.
+// execute (ExecuteEnter), a guarded execute (ExecuteGuard: another xt runs the execute
+// op), or a method call (MethodEnter, MethodEnterLit). callee: nullptr for none.
 struct Copy {
   const FastCode* callee = nullptr;
   Op enter = Op::kInlineEnter;
-  const FastOp* execute = nullptr;  // the execute element's op
-  const FastOp* builtin = nullptr;  // the entry into execute's code, for the copy's frames
+  const FastOp* execute = nullptr;     // the execute element's op
+  const FastOp* builtin = nullptr;     // the entry into execute's code, for the copy's frames
+  const FastOp* scope_call = nullptr;  // the method call element's op
   Cell guard_xt = 0;
 };
 
@@ -726,6 +772,15 @@ Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, 
   Copy copy;
   if (op.code == Op::kCall) {
     copy.callee = InlinedCode(in, word, *op.a.word);
+    return copy;
+  }
+  // The call of a MethodCallLit before it stays a call: a copy of the Literal's op makes its
+  // frame.
+  const bool lit_call = k > 0 && by_element[k - 1].code == Op::kMethodCallLit && by_element[k - 1].target == &op;
+  if ((op.code == Op::kMethodCall && !lit_call) || op.code == Op::kMethodCallParts || op.code == Op::kMethodCallLit) {
+    copy.scope_call = op.code == Op::kMethodCallLit ? op.target : &op;
+    copy.enter = op.code == Op::kMethodCallLit ? Op::kMethodEnterLit : Op::kMethodEnter;
+    copy.callee = InlinedCode(in, word, *copy.scope_call->a.word, true);
     return copy;
   }
   if (op.code == Op::kExecuteLit) {
@@ -754,6 +809,7 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   laid.reserve(count + count / 2);
   std::vector<std::pair<std::size_t, std::size_t>> retargets;
   std::vector<std::pair<std::size_t, std::size_t>> guarded;  // laid guard, element
+  std::vector<std::pair<std::size_t, std::size_t>> methods;  // laid MethodEnter, element
   for (std::size_t start = 0; start < count; ++start) {
     std::size_t k = start;
     while (at[k] == kUnplaced) {
@@ -778,7 +834,13 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
           guarded.push_back({laid.size(), k});
           proved = proved > 0 ? proved - 1 : 0;
         }
-        CopyInline(enter, proved, *copy.callee, laid, retargets);
+        if (copy.scope_call != nullptr) {
+          // The call op, whose frame a hand-over inside the copy makes, is laid out after the
+          // rest. MethodEnter takes the instance from the stack.
+          methods.push_back({laid.size(), copy.scope_call->index});
+          if (copy.enter == Op::kMethodEnter) proved = proved > 0 ? proved - 1 : 0;
+        }
+        CopyInline(enter, proved, *copy.callee, copy.scope_call, laid, retargets);
       } else if (op.code == Op::kExecuteGuard) {
         // No copy after all: the execute op, and its return.
         LayOutExecute(op, next[k], laid);
@@ -792,7 +854,9 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
       // A Literal-and-call op makes the call of the op after it, whose successor is the
       // way back: that op comes next (a copy goes on past it).
       const FastOp* after = CallsThroughTarget(op.code) ? op.target : next[k];
-      if (copy.callee != nullptr && copy.enter == Op::kExecuteEnter) after = next[op.target->index];
+      if (copy.callee != nullptr && (copy.enter == Op::kExecuteEnter || copy.enter == Op::kMethodEnterLit)) {
+        after = next[op.target->index];
+      }
       if (after == nullptr) break;
       if (at[after->index] != kUnplaced) {
         // The successor is placed elsewhere: a Jump leads there (a copy goes on after it,
@@ -809,6 +873,15 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   for (const auto& [guard, k] : guarded) {
     retargets.push_back({guard, laid.size()});
     LayOutExecute(by_element[k], next[k], laid);
+  }
+  // The method calls that copies stand for, each with its copy's enter op as its target
+  // (which tells that the copy did not make the call's scope), and the way on after it for a
+  // method the reference engine finished after a hand-over inside the copy.
+  for (const auto& [enter, k] : methods) {
+    retargets.push_back({enter, laid.size()});
+    retargets.push_back({laid.size(), enter});
+    laid.push_back(Marker(by_element[k], by_element[k].code, nullptr));
+    laid.push_back(Marker(by_element[k], Op::kJump, next[k]));
   }
   // The targets point at their new places.
   for (FastOp& op : laid) {

@@ -211,6 +211,9 @@ void Interpreter::FastFinishMethod(FastFrame* bottom, FastFrame* method_frame, F
   // the one the object system gives a method body, and the frames above it are rebuilt on
   // it. The run unwinds, on an interrupt, to the method's call record.
   const FastOp* call = method_frame->call;
+  // A method call op with a target stands for a copy of its method's code (the target: the
+  // copy's enter op), which handed over: its scope, for which the enter op found room.
+  if (call->target != nullptr) EnterKeptScope(*call, fast_self_);
   Word* method = call->a.word;
   std::size_t above = static_cast<std::size_t>(top - (method_frame + 1)) + start.extra_records;
   try {
@@ -262,23 +265,34 @@ struct FastTops {
   FastFrame* fsp;
 };
 
+// Ops laid out before a copy of their callee's code.
+bool EntersCopy(FastOpCode code) {
+  using Op = FastOpCode;
+  return code == Op::kInlineEnter || code == Op::kExecuteEnter || code == Op::kExecuteGuard ||
+         code == Op::kMethodEnter || code == Op::kMethodEnterLit;
+}
+
 // The records and frames of the calls a copy of a callee's op is nested in, outermost first.
 // The call of a copy at depth d is the nearest enter op (InlineEnter, ExecuteEnter,
-// ExecuteGuard) before it at depth d - 1: every op between belongs to that call's copy, and
-// so lies deeper.
-[[gnu::noinline]] FastTops MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame* fsp) {
+// ExecuteGuard, MethodEnter, MethodEnterLit) before it at depth d - 1: every op between
+// belongs to that call's copy, and so lies deeper. A method's copy is never nested in
+// another copy (a word with a method call is not copied); its call's scope is made later,
+// when the method is finished (FastFinishMethod).
+[[gnu::noinline]] FastTops MakeInlineFrames(const FastOp* op, ReturnRecord* rsp, FastFrame* fsp) noexcept {
   const FastOp* enters[kMostInlineDepth];
   const FastOp* at = op;
   for (int level = op->depth; level > 0; --level) {
     do --at;
-    while ((at->code != FastOpCode::kInlineEnter && at->code != FastOpCode::kExecuteEnter &&
-            at->code != FastOpCode::kExecuteGuard) ||
-           at->depth != level - 1);
+    while (!EntersCopy(at->code) || at->depth != level - 1);
     enters[level - 1] = at;
   }
   for (int level = 0; level < op->depth; ++level) {
     const FastOp* enter = enters[level];
-    if (enter->code == FastOpCode::kExecuteEnter || enter->code == FastOpCode::kExecuteGuard) {
+    if (enter->code == FastOpCode::kMethodEnter || enter->code == FastOpCode::kMethodEnterLit) {
+      // The method call op (the target).
+      *rsp++ = enter->target->record;
+      *fsp++ = {enter->target};
+    } else if (enter->code == FastOpCode::kExecuteEnter || enter->code == FastOpCode::kExecuteGuard) {
       // execute's record and its paired frames, as its execute op makes them (the guard's
       // target is its element's execute op).
       *rsp++ = enter->target->record;
@@ -1235,6 +1249,51 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       ip = call_op + 1;
       DISPATCH();
     }
+    OP(MethodEnter)
+      // ( instance -- ) the method's code follows, reading the instance as self. Only a
+      // hand-over inside the copy makes the call's record, frame and scope: the call's own
+      // check runs now, and the lists keep room for the scope.
+      if (CALL_BLOCKED() || !ScopeHasRoom(*ip->target)) goto handover;
+      fast_self_ = tos;
+      --sp;
+      tos = sp[-1];
+      NEXT();
+    OP(MethodEnterLit)
+      // The same for Literal(instance) and the call (the target).
+      if (CALL_BLOCKED() || !ScopeHasRoom(*ip->target)) goto handover;
+      fast_self_ = ip->a.value;
+      NEXT();
+    OP(SelfData)
+      sp[-1] = tos;
+      tos = Wrap(U(fast_self_) + U(ip->a.value));
+      ++sp;
+      NEXT();
+// A data member's cell fetched, or stored into, at the instance's address plus the
+// member's offset: a bad address hands over, and a store into the watched cells hands over
+// after it.
+#define MEMBER_FETCH(instance)                            \
+  do {                                                    \
+    Cell address = Wrap(U(instance) + U(ip->a.value));    \
+    if (!memory.ValidCell(address)) goto handover;        \
+    sp[-1] = tos;                                         \
+    tos = ReadCell(memory.Unchecked(address));            \
+    ++sp;                                                 \
+    NEXT();                                               \
+  } while (0)
+#define MEMBER_STORE(instance)                                             \
+  do {                                                                     \
+    Cell address = Wrap(U(instance) + U(ip->a.value));                     \
+    if (!memory.ValidCell(address)) goto handover;                         \
+    WriteCell(memory.Unchecked(address), tos);                             \
+    --sp;                                                                  \
+    tos = sp[-1];                                                          \
+    if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell; \
+    NEXT();                                                                \
+  } while (0)
+    OP(SelfDataFetch)
+      MEMBER_FETCH(fast_self_);
+    OP(SelfDataStore)
+      MEMBER_STORE(fast_self_);
     OP(ThisLit) {
       const std::vector<Cell>& instances = *ip->b.instances;
       sp[-1] = tos;
@@ -1255,23 +1314,12 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(ThisDataFetch) {
       const std::vector<Cell>& instances = *ip->b.instances;
       if (instances.empty()) [[unlikely]] goto handover;
-      Cell address = Wrap(U(instances.back()) + U(ip->a.value));
-      if (!memory.ValidCell(address)) goto handover;
-      sp[-1] = tos;
-      tos = ReadCell(memory.Unchecked(address));
-      ++sp;
-      NEXT();
+      MEMBER_FETCH(instances.back());
     }
     OP(ThisDataStore) {
       const std::vector<Cell>& instances = *ip->b.instances;
       if (instances.empty()) [[unlikely]] goto handover;
-      Cell address = Wrap(U(instances.back()) + U(ip->a.value));
-      if (!memory.ValidCell(address)) goto handover;
-      WriteCell(memory.Unchecked(address), tos);
-      --sp;
-      tos = sp[-1];
-      if (U(address) - kAddressBase < kWatchedCellsEnd) goto stored_system_cell;
-      NEXT();
+      MEMBER_STORE(instances.back());
     }
     OP(DataOffset)
       tos = Wrap(U(tos) + U(ip->a.value));
@@ -1368,6 +1416,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef BINARY_LITERAL
 #undef BRANCH2
 #undef BRANCH_LITERAL
+#undef MEMBER_FETCH
+#undef MEMBER_STORE
 #undef DUP_BRANCH_LITERAL
 #undef TWO_DUP_BRANCH
 #undef BRANCH_BACK

@@ -44,6 +44,30 @@ bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
   return true;
 }
 
+void EnterKeptScope(const FastOp& call, Cell instance) {
+  if (call.code == FastOpCode::kMethodCall) {
+    call.b.instances->push_back(instance);
+    return;
+  }
+  for (const InstancePart& part : *call.b.scope) part.instances->push_back(WrapAdd(instance, part.offset));
+}
+
+bool ScopeOffset(const FastOp& call, const std::vector<Cell>* list, Cell& offset) {
+  if (call.code == FastOpCode::kMethodCall) {
+    offset = 0;
+    return list == call.b.instances;
+  }
+  // The last push onto the list is what its current instance is.
+  bool found = false;
+  for (const InstancePart& part : *call.b.scope) {
+    if (part.instances == list) {
+      offset = part.offset;
+      found = true;
+    }
+  }
+  return found;
+}
+
 void LeaveScope(const FastOp& call) {
   if (call.code == FastOpCode::kMethodCall) {
     if (!call.b.instances->empty()) call.b.instances->pop_back();

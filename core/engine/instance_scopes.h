@@ -23,4 +23,20 @@ inline bool EnterInstance(std::vector<Cell>& list, Cell instance) {
 // Leaves the instance scope a method call op entered.
 void LeaveScope(const FastOp& call);
 
+// A method call laid out as a copy of its method's code makes its scope only when a hand-over
+// inside the copy needs it: the call first finds room in each list for the push, which then
+// cannot fail (nothing in the copy pushes onto a list).
+inline bool ScopeHasRoom(const FastOp& call) {
+  if (call.code == FastOpCode::kMethodCall) return call.b.instances->size() < call.b.instances->capacity();
+  for (const InstancePart& part : *call.b.scope) {
+    if (part.instances->size() == part.instances->capacity()) return false;
+  }
+  return true;
+}
+// The scope of such a call, made with the room its call found.
+void EnterKeptScope(const FastOp& call, Cell instance);
+// Where, past the instance, the call's scope puts list's current instance (its last push
+// there): false when the scope does not push onto list.
+bool ScopeOffset(const FastOp& call, const std::vector<Cell>* list, Cell& offset);
+
 }  // namespace forth

@@ -34,11 +34,13 @@ const char* OpName(Op op) {
 
 // Definitions every case may use: a created buffer (its bytes set by the fixture), a
 // constant, a variable, and a class with data, an array member, methods and a hook that
-// runs a word while a method of the class is running (so `this` has an instance).
+// runs a word while a method of the class is running (so `this` has an instance). The
+// methods ending in k call a word (keep) that no copy holds, so their calls stay calls.
 constexpr const char* kPrelude =
-    "create buf 32 allot ;create 10 constant ten 3 variable v 0 variable hook-xt "
+    "create buf 32 allot ;create 10 constant ten 3 variable v 0 variable hook-xt : keep >r r> ; "
     "class: Ctr public: [dword] n 4 [dwords] arr "
-    "m: bump n @ 1 + n ! m; m: get n @ m; m: at arr @ m; m: hook hook-xt @ execute m; m: where n m; class; "
+    "m: bump n @ 1 + n ! m; m: get n @ m; m: at arr @ m; m: hook hook-xt @ execute m; m: where n m; "
+    "m: addn n @ + n ! m; m: bumpk n @ 1 + keep n ! m; m: getk n @ keep m; m: wherek n keep m; class; "
     "Ctr c c drop constant ctr-cd";
 
 // The data stack before the run: `room` free cells are left below the cap (none filled
@@ -275,10 +277,17 @@ const std::vector<Case>& Cases() {
       {"recurse_multiply", ": t dup 1 > if dup 1- recurse * then ;", {{"", {Op::kRecurse, Op::kStar}}},
        {{"6"}, {"1"}, {""}}},
       // ---- objects
-      {"methods", ": t c -: bump c -: bump c -: get c -: where drop ;",
+      {"methods", ": t c -: bumpk c -: bumpk c -: getk c -: wherek drop ;",
        {{"", {Op::kMethodCall, Op::kMethodCallLit, Op::kThisDataFetch, Op::kThisDataStore, Op::kThisData,
               Op::kMethodEnd}}},
        {{""}, {"1"}}},
+      // A small method runs as a copy of its code, reading its instance as self; a hand-over
+      // inside the copy (the missing operand of addn) first makes the call's scope.
+      {"method_copies", ": t OP ;",
+       {{"c -: bump c -: bump c -: get c -: where drop", {Op::kMethodEnterLit, Op::kSelfDataFetch,
+                                                          Op::kSelfDataStore, Op::kSelfData}},
+        {"c -: addn c -: get", {Op::kMethodEnterLit}}, {"c -: addn", {Op::kMethodEnterLit}}},
+       {{""}, {"1"}, {"1 2"}}},
       // Methods of a class with a base: the scope pushes the instance onto both classes'
       // lists (the base part at offset 0; at 4, where the inherited method hands over).
       {"methods_with_bases",
@@ -289,8 +298,20 @@ const std::vector<Case>& Cases() {
        {{"", {Op::kMethodCallParts, Op::kThisDataFetch, Op::kThisDataStore}},
         {"c2 -: tk2 c2 -: own @ c2 -: h @", {Op::kMethodCallParts}}},
        {{""}, {"1"}}},
-      {"method_at_address", ": t -> Ctr get ;", {{"", {Op::kMethodCall}}}, {{"c swap drop"}, {""}}},
-      {"array_member", ": t c -: at ;", {{"", {Op::kMethodCall, Op::kDataArray}}},
+      // Copies of methods of a class with a base: the inherited member lies at its part's
+      // offset; a hand-over inside (tk4's missing operands) makes both parts' scopes.
+      {"method_copies_with_bases",
+       "class: P1 public: [dword] h m: hb h @ 1 + h ! m; class; "
+       "class: C3 public: := P1 [dword] f m: tk3 f @ 1 + f ! h @ 1 + h ! m; m: tk4 f @ + f ! h @ + h ! m; "
+       "class; C3 c3 : t OP c3 -: f @ c3 -: h @ ;",
+       {{"c3 -: tk3 c3 -: tk3", {Op::kMethodEnter, Op::kSelfDataFetch, Op::kSelfDataStore}},
+        {"c3 -: tk4", {Op::kMethodEnter}}},
+       {{""}, {"1"}, {"1 2"}}},
+      // A method on an instance from the stack, as a copy and as a call; a bad address
+      // faults inside the copy.
+      {"method_at_address", ": t -> Ctr OP ;", {{"get", {Op::kMethodEnter}}, {"getk", {Op::kMethodCall}}},
+       {{"c swap drop"}, {""}, {"0"}, {"-1"}, {"buf 30 +"}}},
+      {"array_member", ": t c -: at ;", {{"", {Op::kMethodEnterLit, Op::kDataArray}}},
        {{"2"}, {"0"}, {"-1"}, {"100000000"}, {""}}},
       {"data_member", ": t c -: n ;", {{"", {Op::kPush, Op::kDataOffset}}}, {{""}}},
       // The method's handler asks for a word to run (execute): the method finishes in a
