@@ -166,15 +166,16 @@ namespace forth {
 // clang-format on
 
 // The comparisons fused with if (a false flag takes the branch): the built-in, the
-// comparison with zero of the same test, and the test of the second cell a against the top
-// b. Each family has four ops: name##Branch (the built-in and if), name##LitBranch
-// (Literal(b), the built-in and if; also the comparison with zero and if),
+// comparison with zero of the same test (None: there is none), and the test of the second
+// cell a against the top b. Each family has four ops: name##Branch (the built-in and if),
+// name##LitBranch (Literal(b), the built-in and if; also the comparison with zero and if),
 // Dup##name##LitBranch (dup before that) and TwoDup##name##Branch (2dup before the first).
-#define FORTH_FAST_COMPARISONS(C, X) \
-  C(X, Less, ZeroLess, a < b)        \
-  C(X, Greater, ZeroGreater, a > b)  \
-  C(X, Equals, ZeroEquals, a == b)   \
-  C(X, NotEquals, ZeroNotEquals, a != b)
+#define FORTH_FAST_COMPARISONS(C, X)     \
+  C(X, Less, ZeroLess, a < b)            \
+  C(X, Greater, ZeroGreater, a > b)      \
+  C(X, Equals, ZeroEquals, a == b)       \
+  C(X, NotEquals, ZeroNotEquals, a != b) \
+  C(X, ULess, None, U(a) < U(b))
 #define FORTH_FAST_COMPARISON_OPS(X, name, zero, test) \
   X(name##Branch) X(name##LitBranch) X(Dup##name##LitBranch) X(TwoDup##name##Branch)
 

@@ -76,7 +76,7 @@ struct Compiler {
   };
   static const ComparisonFamily* FamilyOf(InlineOp op, bool zero) {
 #define FORTH_FAST_FAMILY(X, name, zero_name, test)                                                                   \
-  if (op == (zero ? InlineOp::k##zero_name : InlineOp::k##name)) {                                                    \
+  if (zero ? InlineOp::k##zero_name != InlineOp::kNone && op == InlineOp::k##zero_name : op == InlineOp::k##name) {   \
     static constexpr ComparisonFamily kFamily{Op::k##name##Branch, Op::k##name##LitBranch, Op::kDup##name##LitBranch, \
                                               Op::kTwoDup##name##Branch};                                             \
     return &kFamily;                                                                                                  \
