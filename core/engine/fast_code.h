@@ -68,9 +68,11 @@ namespace forth {
   X(ThisData)        /* Literal(class) this and a data member */                            \
   X(ThisDataFetch)   /* the same and @ */                                                   \
   X(ThisDataStore)   /* the same and ! */                                                   \
-  X(MethodEnter)     /* a method call whose method's code is laid out after it (copied ops) */ \
+  /* A method call whose method's code is laid out after it (copied ops), and its target: */ \
+  /* the call op, laid out only, whose own target is the enter op (a call op's is nullptr) */ \
+  X(MethodEnter)                                                                            \
   X(MethodEnterLit)  /* the same for Literal(instance) and the call */                      \
-  X(SelfData)        /* in such a copy, ThisLit or ThisData of a class the scope holds: self + offset */ \
+  X(SelfData)        /* in such a copy, ThisLit or ThisData of a list the scope pushes onto */ \
   X(SelfDataFetch)   /* ThisDataFetch the same way */                                       \
   X(SelfDataStore)   /* ThisDataStore the same way */                                       \
   X(DataOffset)      /* a data member: the instance address plus its offset */             \
