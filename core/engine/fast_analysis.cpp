@@ -138,6 +138,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kCallValue:
     case Op::kFetchValue:
     case Op::kLoopIndex:
+    case Op::kLoopIndexOffset:
     case Op::kRFromPushed:
     case Op::kRFetchPushed:
     case Op::kThisLit:

@@ -49,6 +49,7 @@ namespace forth {
   X(PlusLoop)        /* Literal(d) +runloop */                                              \
   X(LoopIndex)       /* Literal(d) runi / runj */                                           \
   X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
+  X(LoopIndexOffset) /* a pushed cell b and that: b + the index (an address in an array) */  \
   X(Of)              /* Literal(e) runof: a match drops both, else the selector stays */    \
   X(Leave)           /* Literal(d) runleave: the index takes the limit, on to the end test */ \
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \

@@ -427,11 +427,18 @@ struct Compiler {
   }
 
   // A cell pushed and an offset added (a field of a constant's structure, a literal sum):
-  // the sum pushed, and fetched or stored at once when @ or ! follows. Run after every op
-  // is translated.
+  // the sum pushed, and fetched or stored at once when @ or ! follows; or a cell pushed and
+  // the loop index added (an array's base and its index). Run after every op is translated.
   void FoldOffset(FastOp& op) {
     if (op.code != Op::kCallValue && op.code != Op::kPush) return;
     const FastOp* add = next[op.index];
+    if (add != nullptr && add->code == Op::kLoopIndexPlus) {
+      op.b.value = op.a.value;
+      op.a.cell = add->a.cell;
+      op.code = Op::kLoopIndexOffset;
+      next[op.index] = next[add->index];
+      return;
+    }
     if (add == nullptr || add->code != Op::kPlusLit) return;
     op.a.value = Wrap(U(op.a.value) + U(add->a.value));
     op.code = Op::kCallValue;

@@ -938,6 +938,11 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     OP(LoopIndexPlus)
       tos = Wrap(U(tos) + U(*ip->a.cell));
       NEXT();
+    OP(LoopIndexOffset)
+      sp[-1] = tos;
+      tos = Wrap(U(ip->b.value) + U(*ip->a.cell));
+      ++sp;
+      NEXT();
 
     OP(Nop)
       NEXT();

@@ -185,6 +185,11 @@ const std::vector<Case>& Cases() {
       {"nested_loops", ": t 3 0 do 2 0 do i j + loop loop ;", {{"", {Op::kLoopIndex, Op::kLoopIndexPlus, Op::kLoop}}},
        {{""}}},
       {"index_plus", ": t 5 0 do i + loop ;", {{"", {Op::kLoopIndexPlus, Op::kLoop}}}, {{"0"}, {""}}},
+      // An array's base and the index: one push of their sum.
+      {"index_offset", ": t 4 0 do OP loop ;",
+       {{"buf i + c@ +", {Op::kLoopIndexOffset}}, {"1 i + drop 7 buf i + c!", {Op::kLoopIndexOffset}},
+        {"ten i + +", {Op::kLoopIndexOffset}}},
+       {{"0"}, {""}, {"0", 1}}},
       {"plus_loop", ": t 10 0 do i 3 +loop ;", {{"", {Op::kPlusLoop, Op::kLoopIndex}}}, {{""}, {"1"}}},
       {"plus_loop_up", ": t ?do i 2 +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoop}}},
        {{"10 0"}, {"10 10"}, {"0"}, {""}}},
