@@ -164,6 +164,12 @@ Shape ShapeOf(const FastOp& op) {
       shape.exact = false;
       return shape;
     }
+    case Op::kPlusLoopLit: {
+      // The same with the step its own: at the limit, the step is pushed.
+      Shape shape = Simple(0, 0);
+      shape.exact = false;
+      return shape;
+    }
       return Simple(2, 0);
     case Op::kQuestionDup: {
       // A cell more, or none (a zero).

@@ -47,6 +47,7 @@ namespace forth {
   X(QDoEntry)        /* the same with ?rundo: a start at the limit goes on past the end test */ \
   X(Loop)            /* Literal(d) runloop */                                               \
   X(PlusLoop)        /* Literal(d) +runloop */                                              \
+  X(PlusLoopLit)     /* Literal(s) and that, the step s in c */                             \
   X(LoopIndex)       /* Literal(d) runi / runj */                                           \
   X(LoopIndexPlus)   /* Literal(d) runi + */                                                \
   X(LoopIndexOffset) /* a pushed cell b and that: b + the index (an address in an array) */  \
@@ -224,6 +225,7 @@ struct FastOp {
     std::uint64_t guarded;                   // an ExecuteGuard's xt, widened (kNoGuardedXt: none)
   } b{};
   std::uint32_t index = 0;  // the element index
+  Cell c = 0;               // a third operand: PlusLoopLit's step
   // The return record a call from this op pushes: the word and the element index.
   ReturnRecord record;
   // A call's entry into its callee's code, once found; listed in that code's entry_users,

@@ -251,6 +251,19 @@ struct Compiler {
       op.target = target;
       return true;
     }
+    // Literal(s) Literal(d) +runloop: a step known when compiling.
+    if (Cell d = 0; LiteralAt(k + 1, d) && InlineAt(k + 2) == InlineOp::kPlusRunLoop) {
+      Cell* index_cell = LoopCell(LoopIndexAt(d));
+      Cell* limit_cell = LoopCell(LoopLimitAt(d));
+      if (const FastOp* target = Target(d); index_cell && limit_cell && target) {
+        op.a.cell = index_cell;
+        op.b.cell = limit_cell;
+        op.c = v;
+        op.target = target;
+        Set(op, Op::kPlusLoopLit, 3);
+        return true;
+      }
+    }
     // Literal(s) Literal(D) and the does-part primitive of a created word.
     if (const Element* part = At(k + 2);
         part && part->kind == ElementKind::kPrimitive && part->handler == in.run_time.does_part) {

@@ -332,10 +332,11 @@ std::uint32_t ProvedDepth(const FastOp& op) {
 }
 
 // GCC keeps the tops of the return stack and of the frames in memory, loaded and stored by
-// every call and return, unless they have registers of their own (given only them: each
-// further one so given has cost more in the other ops than it saved). The exits that store
-// them back name the registers (FAST_IN_REGISTER), or GCC keeps a copy of each in another
-// register for them, moved there by every op that may leave.
+// every call and return, unless they have registers of their own; and as ops are added, it
+// has moved the top of the data stack to memory too, which then costs every op a load and a
+// store. So those three have registers (ip and sp stay the compiler's to place). The exits
+// that store them back name the registers (FAST_IN_REGISTER), or GCC keeps a copy of each
+// in another register for them, moved there by every op that may leave.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define FAST_REGISTER(declaration, name) register declaration asm(name)
 #define FAST_IN_REGISTER(variable) asm("" : "+r"(variable))
@@ -421,7 +422,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     return Resume::kNotRun;
   }
   DepthGuard guard(fast_depth_);
-  Cell tos = sp[-1];
+  FAST_REGISTER(Cell tos, "r13") = sp[-1];
 
 // clang-format off
 #define FAST_INTERRUPTED() (interrupt_.load(std::memory_order_relaxed) != kNoInterrupt)
@@ -893,26 +894,33 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       *index_cell = *limit_cell = kLoopIdle;
       NEXT();
     }
-    OP(PlusLoop) {
-      Cell* index_cell = ip->a.cell;
-      Cell* limit_cell = ip->b.cell;
-      Cell current = *index_cell;
-      Cell limit = *limit_cell;
-      if (current == limit) {
-        // An index at the limit ends the loop without taking the step.
-        *index_cell = *limit_cell = kLoopIdle;
-        NEXT();
-      }
-      Cell next = Wrap(U(current) + U(tos));
-      --sp;
-      tos = sp[-1];
-      if (PlusLoopGoesOn(current, limit, next)) {
-        *index_cell = next;
-        BRANCH_BACK();
-      }
-      *index_cell = *limit_cell = kLoopIdle;
-      NEXT();
-    }
+// +loop by step: an index at the limit ends the loop without taking the step (which stays on
+// the stack: at_limit), any other moves by it (the step is taken: taken) and goes on while it
+// has not crossed the limit.
+#define PLUS_LOOP(step, at_limit, taken)                     \
+  do {                                                       \
+    Cell* index_cell = ip->a.cell;                           \
+    Cell* limit_cell = ip->b.cell;                           \
+    Cell current = *index_cell;                              \
+    Cell limit = *limit_cell;                                \
+    if (current == limit) {                                  \
+      *index_cell = *limit_cell = kLoopIdle;                 \
+      at_limit;                                              \
+      NEXT();                                                \
+    }                                                        \
+    Cell next = Wrap(U(current) + U(step));                  \
+    taken;                                                   \
+    if (PlusLoopGoesOn(current, limit, next)) {              \
+      *index_cell = next;                                    \
+      BRANCH_BACK();                                         \
+    }                                                        \
+    *index_cell = *limit_cell = kLoopIdle;                   \
+    NEXT();                                                  \
+  } while (0)
+    OP(PlusLoop)
+      PLUS_LOOP(tos, static_cast<void>(0), (--sp, tos = sp[-1]));
+    OP(PlusLoopLit)
+      PLUS_LOOP(ip->c, (sp[-1] = tos, tos = ip->c, ++sp), static_cast<void>(0));
     OP(Leave)
       *ip->a.cell = *ip->b.cell;
       ip = ip->target;
@@ -1005,12 +1013,27 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     // The return stack: a data record goes on or comes off above the running word's own
     // records; anything else (a block saving a return record, a record that is no data,
     // the base record) is the handler's.
+// A data record pushed: the cell from the top of the data stack.
+#define TO_R()                  \
+  do {                          \
+    rsp[0] = {nop_word, tos};   \
+    FAST_IN_REGISTER(rsp);      \
+    ++rsp;                      \
+    --sp;                       \
+    tos = sp[-1];               \
+    NEXT();                     \
+  } while (0)
     OP(ToR)
-      if (rsp >= rlast || (memory.ValidByte(tos) && blocks.Saved(tos) != nullptr)) goto handover;
-      *rsp++ = {nop_word, tos};
-      --sp;
-      tos = sp[-1];
-      NEXT();
+      if (rsp >= rlast) goto handover;
+      if (memory.ValidByte(tos)) [[unlikely]] goto to_r_address;
+      TO_R();
+    to_r_address:
+      // The address of a saved block's buffer hands over (off the op's path: the lookup is a
+      // call, which would cost the path spills).
+      if (blocks.Saved(tos) != nullptr) goto handover;
+      FAST_IN_REGISTER(rsp);
+      FAST_IN_REGISTER(tos);
+      TO_R();
     OP(RFrom)
       if (rsp - 1 <= returns.Bottom() || rsp[-1].word != nop_word || !frames_fit(fsp, rsp - 1)) goto handover;
       sp[-1] = tos;
@@ -1349,6 +1372,7 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
       // callee's copy, the call's record and frame are made first, as the call made them.
       FAST_IN_REGISTER(rsp);
       FAST_IN_REGISTER(fsp);
+      FAST_IN_REGISTER(tos);
       if (ip->depth > 0) {
         FastTops tops = MakeInlineFrames(ip, rsp, fsp);
         rsp = tops.rsp;
@@ -1422,6 +1446,8 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
 #undef BRANCH2
 #undef BRANCH_LITERAL
 #undef MEMBER_FETCH
+#undef PLUS_LOOP
+#undef TO_R
 #undef MEMBER_STORE
 #undef DUP_BRANCH_LITERAL
 #undef TWO_DUP_BRANCH

@@ -190,11 +190,15 @@ const std::vector<Case>& Cases() {
        {{"buf i + c@ +", {Op::kLoopIndexOffset}}, {"1 i + drop 7 buf i + c!", {Op::kLoopIndexOffset}},
         {"ten i + +", {Op::kLoopIndexOffset}}},
        {{"0"}, {""}, {"0", 1}}},
-      {"plus_loop", ": t 10 0 do i 3 +loop ;", {{"", {Op::kPlusLoop, Op::kLoopIndex}}}, {{""}, {"1"}}},
-      {"plus_loop_up", ": t ?do i 2 +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoop}}},
+      {"plus_loop", ": t 10 0 do i 3 +loop ;", {{"", {Op::kPlusLoopLit, Op::kLoopIndex}}}, {{""}, {"1"}}},
+      {"plus_loop_up", ": t ?do i 2 +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoopLit}}},
        {{"10 0"}, {"10 10"}, {"0"}, {""}}},
-      {"plus_loop_down", ": t ?do i -3 +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoop}}},
+      {"plus_loop_down", ": t ?do i -3 +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoopLit}}},
        {{"0 10"}, {"10 10"}, {"10"}, {""}}},
+      // The step from the stack; at the limit it stays there.
+      {"plus_loop_step", ": t ?do i over +loop ;", {{"", {Op::kQDoEntry, Op::kPlusLoop}}},
+       {{"2 10 0"}, {"-3 0 10"}, {"2 10 10"}, {"2 0"}, {""}}},
+      {"plus_loop_at_limit", ": t 5 5 do 7 +loop 2 5 5 do 3 +loop ;", {{"", {Op::kPlusLoopLit}}}, {{""}, {"1", 1}}},
       {"plus_loop_step", ": t 10 1 do i +loop ;", {{"", {Op::kPlusLoop}}}, {{""}}},
       {"leave", ": t 10 0 do i 3 = if leave then i loop ;", {{"", {Op::kLoop, Op::kEqualsLitBranch, Op::kLeave}}},
        {{""}, {"1"}}},
@@ -219,7 +223,7 @@ const std::vector<Case>& Cases() {
       // leave goes on at the end test's Literal when the element before it is a call (the
       // record popped last is then the same); after a Literal step it hands over.
       {"leave_plus_loop", ": t 0 10 do i 4 < if leave then i OP +loop ;",
-       {{"-3 1 *", {Op::kPlusLoop, Op::kLeave}}, {"-3", {Op::kPlusLoop}}}, {{""}, {"1"}}},
+       {{"-3 1 *", {Op::kPlusLoop, Op::kLeave}}, {"-3", {Op::kPlusLoopLit}}}, {{""}, {"1"}}},
       {"case", ": t case 1 of 10 endof 2 of 20 endof 30 swap endcase ;", {{"", {Op::kOf, Op::kJump}}},
        {{"1"}, {"2"}, {"3"}, {"1 2"}, {""}}},
       {"exit", ": t dup 0< if exit then 1+ ;", {{"", {Op::kJump}}}, {{"-1"}, {"1"}, {""}}},
