@@ -139,6 +139,17 @@ struct Compiler {
     }
   }
 
+  // A compiled word's xt (a Literal's, a constant's) and execute: entered as execute enters
+  // it, without the handler.
+  bool ExecuteFusion(FastOp& op, Cell v) {
+    Word* callee = in.WordFromXt(v);
+    if (callee == nullptr || callee->primitive) return false;
+    op.a.word = callee;
+    op.target = &ops[op.index + 1];
+    Set(op, Op::kExecuteLit, 2);
+    return true;
+  }
+
   bool LiteralFusion(FastOp& op, Cell v) {
     const std::uint32_t k = op.index;
     InlineOp following = InlineAt(k + 1);
@@ -214,15 +225,8 @@ struct Compiler {
         Set(op, Op::kLeave, 2);
         return true;
       }
-      case InlineOp::kExecute: {
-        // A compiled word's xt: entered as execute enters it, without the handler.
-        Word* callee = in.WordFromXt(v);
-        if (callee == nullptr || callee->primitive) return false;
-        op.a.word = callee;
-        op.target = &ops[k + 1];
-        Set(op, Op::kExecuteLit, 2);
-        return true;
-      }
+      case InlineOp::kExecute:
+        return ExecuteFusion(op, v);
       case InlineOp::kRunI: {
         Cell* cell = LoopCell(LoopIndexAt(v));
         if (cell == nullptr) return false;
@@ -418,6 +422,8 @@ struct Compiler {
       Set(op, Op::kFetchValue, 2);
     } else if (access == InlineOp::kStore && KnownCell(v, true)) {
       Set(op, Op::kStoreValue, 2);
+    } else if (access == InlineOp::kExecute && ExecuteFusion(op, v)) {
+      return;
     } else if (!OperandFusion(op, v)) {
       Set(op, Op::kCallValue, 1);
     }

@@ -243,11 +243,14 @@ const std::vector<Case>& Cases() {
       // A small word's copy (u), and a word that runs as a call (ur).
       {"execute", ": u 1+ ; ' u constant ux ' dup constant dx : u2 2* ; ' u2 constant wx : ur >r r> 1+ ; : t OP ;",
        {{"['] u execute", {Op::kExecuteEnter, Op::kOnePlus}}, {"['] ur execute", {Op::kExecuteLit}},
-        {"ux execute", {Op::kExecute, Op::kFramePop}},
-        {"dx execute", {Op::kExecute}}, {"execute", {Op::kExecute}},
-        {"ux execute wx execute ux execute ux execute", {Op::kExecute}},
-        {"ux execute dx execute ux execute", {Op::kExecute}}},
+        {"ux execute", {Op::kExecuteEnter, Op::kOnePlus}}, {"ux execute wx execute ux execute", {Op::kExecuteEnter}},
+        {"dx execute", {Op::kExecute, Op::kFramePop}}, {"execute", {Op::kExecute}}},
        {{"1"}, {""}, {"1", 1}, {"1 ux"}, {"1 0"}, {"1 -1"}, {"1 buf"}}},
+      // xts from the stack, one after another: the xt entered last, another word's, a
+      // built-in's, none.
+      {"execute_cache", ": u 1+ ; ' u constant ux ' dup constant dx : u2 2* ; ' u2 constant wx : t >r execute r> execute ;",
+       {{"", {Op::kExecute, Op::kFramePop}}},
+       {{"1 ux wx"}, {"1 ux ux"}, {"1 dx ux"}, {"1 wx dx"}, {"1 ux 0"}, {"1 ux"}, {""}}},
       // execute of an xt fetched from a variable: the xt it held when t was compiled runs as
       // a copy of its word; another xt (a built-in's, another word's) runs the execute op.
       // The code after it relies on the guarded word's effect: another word's is checked
