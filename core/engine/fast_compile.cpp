@@ -927,60 +927,52 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   }
 }
 
-// r> and r@ of the data record that a >r before them pushed: on a straight line of ops from
-// the >r (each reached only from the op before it, none an entry, none touching the return
-// stack or frames), the record on top is the line's own, so they need no check. No run may
-// start on the line before the last of them: its bound says never.
+// r> and r@ of a data record that a >r of the word pushed: where, on every way into an op
+// from the word's start and its entries, the ops since such a >r touched no return record or
+// frame (none of them a call, a handler or an r> of another record), the top records are the
+// word's own, as many as were pushed and not yet taken back; r> and r@ of one of them need no
+// check. No run may start where such records lie on top: the bound of those ops says never.
 void TakeBackPushedRecords(std::vector<FastOp>& ops, const std::vector<const FastOp*>& next,
                            const std::vector<std::uint32_t>& entries) {
   const std::size_t count = ops.size();
-  std::vector<bool> reached(count, false);
+  // The word's own records on top when the op starts, the least over every way in (-1: no
+  // way in found). Only ever lowered once set, so the search ends; capped, so it stays small.
+  constexpr int kUnreached = -1;
+  constexpr int kMostKnown = 64;
+  std::vector<int> known(count, kUnreached);
   std::vector<std::uint32_t> pending = {0};
   for (std::uint32_t entry : entries) pending.push_back(entry);
-  for (std::uint32_t entry : pending) reached[entry] = true;
-  auto successors = [&](std::uint32_t k, auto&& visit) {
-    const FastOp& op = ops[k];
-    if (next[k] != nullptr && (GoesOnAfter(op.code) || CallsThroughTarget(op.code))) visit(next[k]->index);
-    if (op.target != nullptr) visit(op.target->index);
-  };
+  for (std::uint32_t entry : pending) known[entry] = 0;
   while (!pending.empty()) {
-    std::uint32_t k = pending.back();
+    const std::uint32_t k = pending.back();
     pending.pop_back();
-    successors(k, [&](std::uint32_t to) {
-      if (!reached[to]) {
-        reached[to] = true;
-        pending.push_back(to);
-      }
-    });
-  }
-  std::vector<std::uint32_t> ways_in(count, 0);
-  for (std::uint32_t k = 0; k < count; ++k) {
-    if (reached[k]) successors(k, [&](std::uint32_t to) { ++ways_in[to]; });
-  }
-  for (std::uint32_t entry : entries) ways_in[entry] += 2;
-  ways_in[0] += 2;
-  for (std::uint32_t k = 0; k < count; ++k) {
-    if (!reached[k] || ops[k].code != Op::kToR) continue;
-    std::vector<FastOp*> line;
-    std::size_t taken_through = 0;  // the ops of the line up to the last r> or r@ made unchecked
-    int pushed = 1;
-    for (const FastOp* at = next[k]; at != nullptr && pushed > 0 && ways_in[at->index] == 1; at = next[at->index]) {
-      FastOp& op = ops[at->index];
-      if (op.code == Op::kRFetch || op.code == Op::kRFrom) {
-        op.code = op.code == Op::kRFetch ? Op::kRFetchPushed : Op::kRFromPushed;
-        if (op.code == Op::kRFromPushed) --pushed;
-        line.push_back(&op);
-        taken_through = line.size();
-      } else if (op.code == Op::kToR) {
-        ++pushed;
-        line.push_back(&op);
-      } else if (CopiesInline(op.code) && GoesOnAfter(op.code) && (op.target == nullptr || StoresCells(op.code))) {
-        line.push_back(&op);
-      } else {
-        break;
-      }
+    const FastOp& op = ops[k];
+    const int in = known[k];
+    int out = 0;  // any other op: a call, a handler, a hand-over
+    if (op.code == Op::kToR) {
+      out = std::min(in + 1, kMostKnown);
+    } else if (op.code == Op::kRFrom) {
+      out = in > 0 ? in - 1 : 0;
+    } else if (op.code == Op::kRFetch || CopiesInline(op.code)) {
+      out = in;
     }
-    for (std::size_t i = 0; i < taken_through; ++i) line[i]->bound = UINT32_MAX;
+    auto flow = [&](const FastOp* to) {
+      if (to == nullptr) return;
+      int& there = known[to->index];
+      if (there == kUnreached || out < there) {
+        there = out;
+        pending.push_back(to->index);
+      }
+    };
+    if (GoesOnAfter(op.code) || CallsThroughTarget(op.code)) flow(next[k]);
+    flow(op.target);
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (known[k] <= 0) continue;
+    FastOp& op = ops[k];
+    if (op.code == Op::kRFetch) op.code = Op::kRFetchPushed;
+    if (op.code == Op::kRFrom) op.code = Op::kRFromPushed;
+    op.bound = UINT32_MAX;
   }
 }
 

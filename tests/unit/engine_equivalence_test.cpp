@@ -122,12 +122,14 @@ const std::vector<Case>& Cases() {
         {">r r@ r> +", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}}, {"r>", {Op::kRFrom}}, {"r@", {Op::kRFetch}},
         {"depth", {Op::kCallBuiltin}}, {"pick", {Op::kCallBuiltin}}},
        {{"7 0"}, {"7 2"}, {"7"}, {""}}},
-      // r> and r@ of a record pushed on the same straight line run unchecked; a branch on
-      // the line, a way into it or a call keeps the checks. A start inside the line (after
-      // a hand-over at /) must not reach the unchecked ops.
-      {"pushed_records", ": inc 1+ ; : t OP ;",
+      // r> and r@ of a record the word pushed run unchecked where no way from the >r passes
+      // a call, a handler or another r>: also across branches and loops. A start where such a
+      // record is on top (after a hand-over at /) must not reach the unchecked ops.
+      {"pushed_records", ": inc >r r> 1+ ; : t OP ;",
        {{">r >r r@ r> r> -", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
-        {">r dup if r@ + then r>", {Op::kToR, Op::kRFetch, Op::kRFrom}},
+        {">r dup if r@ + then r>", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
+        {">r 3 0 do r@ + loop r> 2 0 do >r r@ r> + loop", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
+        {">r dup if inc then r>", {Op::kToR, Op::kRFrom}},
         {">r inc r>", {Op::kToR, Op::kRFrom}},
         {">r 3 @ drop r@ + r>", {Op::kToR, Op::kRFetchPushed, Op::kRFromPushed}},
         {">r r> r>", {Op::kToR, Op::kRFromPushed, Op::kRFrom}}},
