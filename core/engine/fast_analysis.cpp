@@ -118,6 +118,7 @@ Shape ShapeOf(const FastOp& op) {
     case Op::kInlineEnter:
     case Op::kExecuteEnter:
     case Op::kCallDoes:
+    case Op::kDoesEnter:
     case Op::kMethodCallLit:
     case Op::kMethodEnterLit:
     case Op::kDoesPart:

@@ -56,6 +56,7 @@ namespace forth {
   X(ExecuteLit)      /* Literal(xt) execute, of a compiled word */                          \
   X(Execute, RUNS, Execute) /* execute of a compiled word's xt; any other xt hands over */  \
   X(CallDoes)        /* a created word with a does-part: its data and the does-part */      \
+  X(DoesEnter)       /* the same with the does-part's code laid out after it (copied ops) */ \
   X(InlineEnter)     /* a call whose callee's code is laid out after it (copied ops) */     \
   X(ExecuteEnter)    /* the same for Literal(xt) execute; callee entry: execute's own */    \
   X(ExecuteGuard)    /* the same for execute of the xt b, fetched; another goes to target */ \

@@ -19,7 +19,7 @@ namespace {
 
 using Op = FastOpCode;
 
-const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method = false);
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method = false, std::size_t start = 0);
 const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op);
 
 struct Compiler {
@@ -607,6 +607,7 @@ bool CopiesInline(FastOpCode code) {
     case Op::kExecuteLit:
     case Op::kExecute:
     case Op::kCallDoes:
+    case Op::kDoesEnter:
     case Op::kInlineEnter:
     case Op::kExecuteEnter:
     case Op::kExecuteGuard:
@@ -647,8 +648,9 @@ bool ReadsInstance(FastOpCode code) {
 // The code of a callee whose call runs as a copy of it: a small word of literals,
 // built-ins with ops of their own and calls that run as copies themselves, whose code rests
 // on nothing but the elements of the words copied (a change to them drops the caller's
-// code too); for a method, also its data members. nullptr: the call stays a call.
-const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method) {
+// code too); for a method, also its data members. The copy runs from element start (a
+// does-part's first). nullptr: the call stays a call.
+const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool method, std::size_t start) {
   constexpr std::size_t kMostOps = 32;
   if (&callee == &caller || callee.primitive || callee.Immediate() || callee.elements.size() >= kMostOps)
     return nullptr;
@@ -656,7 +658,7 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool me
   if (code == nullptr || code->ops.size() > kMostOps) return nullptr;
   // A method's code ends in its scope's end, any other in an End.
   if (code->At(callee.elements.size())->code != (method ? Op::kMethodEnd : Op::kEnd)) return nullptr;
-  for (std::size_t k = 0; k < callee.elements.size(); ++k) {
+  for (std::size_t k = start; k < callee.elements.size(); ++k) {
     const Element& e = callee.elements[k];
     bool own = e.kind == ElementKind::kLiteral || e.kind == ElementKind::kStringLiteral ||
                e.kind == ElementKind::kValueSet || (method && e.kind == ElementKind::kClassDataRef) ||
@@ -667,7 +669,8 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool me
   // entries for a start in the middle of the word, which a copy never has).
   const FastOp* const first = code->ops.data();
   std::vector<bool> seen(code->ops.size(), false);
-  std::vector<const FastOp*> pending = {code->At(0)};
+  if (start >= callee.elements.size()) return nullptr;
+  std::vector<const FastOp*> pending = {code->At(start)};
   while (!pending.empty()) {
     const FastOp* op = pending.back();
     pending.pop_back();
@@ -699,6 +702,18 @@ const FastOp* ExecuteEntry(Interpreter& in, const FastOp& execute_op) {
 // on after the copy, and keeps its check where it has one.
 // The copy's first op needs no check when the depth proved at the call covers what it takes
 // and nothing branches back to it (the call's top is in range, as after a call's entry).
+// An op laid out only for the layout: a Jump to target, or the FramePop after a paired call.
+FastOp Marker(const FastOp& from, Op code, const FastOp* target) {
+  FastOp marker = from;
+  marker.code = code;
+  marker.check = FastCheck::kNone;
+  marker.target = target;
+  marker.callee_entry = nullptr;
+  marker.bound = UINT32_MAX;
+  marker.need_bytes = 0;
+  return marker;
+}
+
 // A method's op in a copy of its code, which reads the instance the copy's call took (self)
 // where the op reads the current instance of a list the call's scope pushes onto.
 void ReadSelf(FastOp& copy, const FastOp& scope_call) {
@@ -726,14 +741,21 @@ void ReadSelf(FastOp& copy, const FastOp& scope_call) {
   copy.a.value = WrapAdd(copy.a.value, offset);
 }
 
-// scope_call: for a copy of a method's code, the method call whose scope its ops read.
+// scope_call: for a copy of a method's code, the method call whose scope its ops read. start:
+// the element the copy starts at (a does-part's first); a Jump after the enter op leads there
+// when its op is not the first.
 void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& callee, const FastOp* scope_call,
-                std::vector<FastOp>& laid, std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
-  const FastOp* first = callee.At(0);
+                std::size_t start, std::vector<FastOp>& laid,
+                std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
+  const FastOp* first = callee.At(start);
   bool first_proved =
       proved * sizeof(Cell) >= first->need_bytes &&
       std::none_of(callee.ops.begin(), callee.ops.end(), [&](const FastOp& op) { return op.target == first; });
   laid.push_back(enter);
+  if (first != callee.ops.data()) {
+    retargets.push_back({laid.size(), laid.size() + 1 + static_cast<std::size_t>(first - callee.ops.data())});
+    laid.push_back(Marker(enter, Op::kJump, nullptr));
+  }
   const std::size_t base = laid.size();
   const std::vector<FastOp>& from = callee.ops;
   const FastOp* end = callee.At(callee.Elements() - 1);
@@ -758,18 +780,6 @@ void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& calle
   }
 }
 
-// An op laid out only for the layout: a Jump to target, or the FramePop after a paired call.
-FastOp Marker(const FastOp& from, Op code, const FastOp* target) {
-  FastOp marker = from;
-  marker.code = code;
-  marker.check = FastCheck::kNone;
-  marker.target = target;
-  marker.callee_entry = nullptr;
-  marker.bound = UINT32_MAX;
-  marker.need_bytes = 0;
-  return marker;
-}
-
 // A guarded execute's op for another xt: the execute op, the FramePop after it, and the
 // return to the op after the element, which checks the depth that op relies on (the
 // analysis took the guarded word's effect).
@@ -790,6 +800,8 @@ struct Copy {
   const FastOp* execute = nullptr;     // the execute element's op
   const FastOp* builtin = nullptr;     // the entry into execute's code, for the copy's frames
   const FastOp* scope_call = nullptr;  // the method call element's op
+  const FastOp* part = nullptr;        // a created word's DoesPart op, for the copy's frames
+  std::size_t start = 0;               // where the copy starts in the callee's code
   Cell guard_xt = 0;
 };
 
@@ -807,6 +819,27 @@ Copy CopyOf(Interpreter& in, Word& word, const std::vector<FastOp>& by_element, 
     copy.scope_call = op.code == Op::kMethodCallLit ? op.target : &op;
     copy.enter = op.code == Op::kMethodCallLit ? Op::kMethodEnterLit : Op::kMethodEnter;
     copy.callee = InlinedCode(in, word, *copy.scope_call->a.word, true);
+    return copy;
+  }
+  if (op.code == Op::kCallDoes) {
+    // The defining word's code from its does-part, after the created word's data; its
+    // frames are the created word's DoesPart op's and this call's.
+    const std::vector<Element>& created = op.a.word->elements;
+    const FastCode* created_code = in.CurrentFastCode(*op.a.word);
+    Word* defining = created.size() == 4 ? in.WordFromXt(created[2].value) : nullptr;
+    if (defining == nullptr || created_code == nullptr || created_code->Elements() < 2 ||
+        created_code->At(1)->code != Op::kDoesPart || created[1].value < 0) {
+      return copy;
+    }
+    copy.enter = Op::kDoesEnter;
+    copy.part = created_code->At(1);
+    copy.start = static_cast<std::size_t>(created[1].value);
+    copy.callee = InlinedCode(in, word, *defining, false, copy.start);
+    // What the does-part's ops rely on is there: the data, and the depth proved at the call
+    // (CallDoes checks the same when it runs).
+    const std::uint64_t proved = op.bound != UINT32_MAX ? op.bound : op.need_bytes / sizeof(Cell);
+    const std::uint32_t relied_on = copy.callee != nullptr ? copy.callee->At(copy.start)->bound : 0;
+    if (relied_on > 1 && (relied_on == UINT32_MAX || proved + 1 < relied_on)) copy.callee = nullptr;
     return copy;
   }
   if (op.code == Op::kExecuteLit) {
@@ -834,8 +867,9 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   std::vector<FastOp> laid;
   laid.reserve(count + count / 2);
   std::vector<std::pair<std::size_t, std::size_t>> retargets;
-  std::vector<std::pair<std::size_t, std::size_t>> guarded;  // laid guard, element
-  std::vector<std::pair<std::size_t, std::size_t>> methods;  // laid MethodEnter, element
+  std::vector<std::pair<std::size_t, std::size_t>> guarded;     // laid guard, element
+  std::vector<std::pair<std::size_t, std::size_t>> methods;     // laid MethodEnter, element
+  std::vector<std::pair<std::size_t, std::size_t>> does_calls;  // laid DoesEnter, element
   for (std::size_t start = 0; start < count; ++start) {
     std::size_t k = start;
     while (at[k] == kUnplaced) {
@@ -866,7 +900,15 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
           methods.push_back({laid.size(), copy.scope_call->index});
           if (copy.enter == Op::kMethodEnter) proved = proved > 0 ? proved - 1 : 0;
         }
-        CopyInline(enter, proved, *copy.callee, copy.scope_call, laid, retargets);
+        if (copy.enter == Op::kDoesEnter) {
+          // Its frames, made only by a hand-over inside the copy, are the created word's
+          // DoesPart op's (its callee entry, kept as an entry into the created word's code)
+          // and the call op's, laid out after the rest; the data it pushes is one cell more.
+          enter.callee_entry = copy.part;
+          does_calls.push_back({laid.size(), k});
+          proved += 1;
+        }
+        CopyInline(enter, proved, *copy.callee, copy.scope_call, copy.start, laid, retargets);
       } else if (op.code == Op::kExecuteGuard) {
         // No copy after all: the execute op, and its return.
         LayOutExecute(op, next[k], laid);
@@ -909,6 +951,13 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
     laid.push_back(Marker(by_element[k], by_element[k].code, nullptr));
     laid.push_back(Marker(by_element[k], Op::kJump, next[k]));
   }
+  // The calls that does-part copies stand for: the frames a hand-over inside a copy makes
+  // (each followed, as every call op, by the way on after it).
+  for (const auto& [enter, k] : does_calls) {
+    retargets.push_back({enter, laid.size()});
+    laid.push_back(Marker(by_element[k], Op::kCallDoes, nullptr));
+    laid.push_back(Marker(by_element[k], Op::kJump, next[k]));
+  }
   // The targets point at their new places.
   for (FastOp& op : laid) {
     if (op.target != nullptr) op.target = &laid[at[op.target->index]];
@@ -916,9 +965,13 @@ void LayOut(Interpreter& in, Word& word, FastCode& code, const std::vector<const
   for (const auto& [op, target] : retargets) laid[op].target = &laid[target];
   code.ops = std::move(laid);
   code.at = std::move(at);
-  // The entries into execute's code are kept, to be cleared when that code goes.
+  // The entries into execute's code and into created words' code are kept, to be cleared
+  // when that code goes.
   for (const FastOp& op : code.ops) {
-    if ((op.code != Op::kExecuteEnter && op.code != Op::kExecuteGuard) || op.callee_entry == nullptr) continue;
+    if ((op.code != Op::kExecuteEnter && op.code != Op::kExecuteGuard && op.code != Op::kDoesEnter) ||
+        op.callee_entry == nullptr) {
+      continue;
+    }
     try {
       op.a.word->fast->entry_users.push_back(&op);
     } catch (const std::exception&) {

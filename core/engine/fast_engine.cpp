@@ -269,12 +269,11 @@ struct FastTops {
 bool EntersCopy(FastOpCode code) {
   using Op = FastOpCode;
   return code == Op::kInlineEnter || code == Op::kExecuteEnter || code == Op::kExecuteGuard ||
-         code == Op::kMethodEnter || code == Op::kMethodEnterLit;
+         code == Op::kMethodEnter || code == Op::kMethodEnterLit || code == Op::kDoesEnter;
 }
 
 // The records and frames of the calls a copy of a callee's op is nested in, outermost first.
-// The call of a copy at depth d is the nearest enter op (InlineEnter, ExecuteEnter,
-// ExecuteGuard, MethodEnter, MethodEnterLit) before it at depth d - 1: every op between
+// The call of a copy at depth d is the nearest enter op (EntersCopy) before it at depth d - 1: every op between
 // belongs to that call's copy, and so lies deeper. A method's copy is never nested in
 // another copy (a word with a method call is not copied); its call's scope is made later,
 // when the method is finished (FastFinishMethod).
@@ -292,9 +291,11 @@ bool EntersCopy(FastOpCode code) {
       // The method call op (the target).
       *rsp++ = enter->target->record;
       *fsp++ = {enter->target};
-    } else if (enter->code == FastOpCode::kExecuteEnter || enter->code == FastOpCode::kExecuteGuard) {
+    } else if (enter->code == FastOpCode::kExecuteEnter || enter->code == FastOpCode::kExecuteGuard ||
+               enter->code == FastOpCode::kDoesEnter) {
       // execute's record and its paired frames, as its execute op makes them (the guard's
-      // target is its element's execute op).
+      // target is its element's execute op); or the created word's, as CallDoes makes them
+      // (the target: the call's CallDoes op, laid out only).
       *rsp++ = enter->target->record;
       *fsp++ = {enter->callee_entry};
       *fsp++ = {enter->target};
@@ -795,6 +796,14 @@ Resume Interpreter::RunFast(UCell& index, OpenCall& call) {
     }
     OP(FramePop)
       --fsp;
+      NEXT();
+    OP(DoesEnter)
+      // The created word's data, then a copy of its does-part's code (no call is nested
+      // around it, as none copies it).
+      if (ip->callee_entry == nullptr || CALL_BLOCKED()) goto handover;
+      sp[-1] = tos;
+      tos = ip->b.value;
+      ++sp;
       NEXT();
 
     OP(CallDoes) {

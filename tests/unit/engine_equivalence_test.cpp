@@ -274,14 +274,18 @@ const std::vector<Case>& Cases() {
        {{"['] u execute", {Op::kExecuteEnter, Op::kFetch}}, {"['] ur execute", {Op::kExecuteLit, Op::kPending}},
         {"ux execute", {Op::kExecute}}, {"['] u execute 1+", {Op::kExecuteEnter}}},
        {{"buf"}, {"0"}, {""}}},
-      // Created words with does-parts: one that takes only the data, one that takes more,
-      // one whose does-part faults, one that ends in a built-in; and one reached by execute.
+      // Created words with does-parts: one that takes only the data; one that takes more,
+      // which is called; one whose does-part faults and one that counts, which run as copies
+      // of their does-parts; one that ends in a built-in, which is called; and one reached
+      // by execute.
       {"does",
        ": cellvar create 1 cells allot does> ; cellvar hc : adder create 1 cells allot does> drop 5 + ; adder five "
        ": ptr create 1 cells allot does> @ @ ; ptr nowhere : shown create 1 cells allot does> @ . ; shown seven "
-       ": t OP ;",
+       ": counter create 1 cells allot does> dup @ 1+ swap ! ; counter hits "
+       ": radix create 1 cells allot does> drop 16 swap ! ; radix hex16 base constant baddr : t OP ;",
        {{"3 hc +! hc @", {Op::kCallValue, Op::kPlusStore, Op::kFetchValue}}, {"hc", {Op::kCallValue}},
-        {"five", {Op::kCallDoes}}, {"nowhere", {Op::kCallDoes}},
+        {"five", {Op::kCallDoes}}, {"nowhere", {Op::kDoesEnter}}, {"hits hits hits", {Op::kDoesEnter, Op::kFetch}},
+        {"baddr hex16 255 .", {Op::kDoesEnter, Op::kStore}},
         {"seven 1", {Op::kCallDoes}}},
        {{"1"}, {""}, {"1", 1}}},
       // A created word entered by execute: its DoesPart op, and the defining word's code.
