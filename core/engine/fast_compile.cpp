@@ -742,8 +742,10 @@ void ReadSelf(FastOp& copy, const FastOp& scope_call) {
 }
 
 // scope_call: for a copy of a method's code, the method call whose scope its ops read. start:
-// the element the copy starts at (a does-part's first); a Jump after the enter op leads there
-// when its op is not the first.
+// the element the copy starts at (a does-part's first). The ops are laid out from that
+// element's op on, and then those before it (the callee's last op goes on nowhere, so no
+// op's successor moves away from it); those before it are left out when no op from the
+// start's on leads there (a does-part laid out after the defining word's own ops).
 void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& callee, const FastOp* scope_call,
                 std::size_t start, std::vector<FastOp>& laid,
                 std::vector<std::pair<std::size_t, std::size_t>>& retargets) {
@@ -752,17 +754,21 @@ void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& calle
       proved * sizeof(Cell) >= first->need_bytes &&
       std::none_of(callee.ops.begin(), callee.ops.end(), [&](const FastOp& op) { return op.target == first; });
   laid.push_back(enter);
-  if (first != callee.ops.data()) {
-    retargets.push_back({laid.size(), laid.size() + 1 + static_cast<std::size_t>(first - callee.ops.data())});
-    laid.push_back(Marker(enter, Op::kJump, nullptr));
-  }
   const std::size_t base = laid.size();
   const std::vector<FastOp>& from = callee.ops;
+  const std::size_t shift = static_cast<std::size_t>(first - from.data());
+  const bool tail_only = std::all_of(from.begin() + static_cast<std::ptrdiff_t>(shift), from.end(),
+                                     [&](const FastOp& op) { return op.target == nullptr || op.target >= first; });
+  const std::size_t count = tail_only ? from.size() - shift : from.size();
+  auto place = [&](const FastOp* op) {
+    return (static_cast<std::size_t>(op - from.data()) + from.size() - shift) % from.size();
+  };
   const FastOp* end = callee.At(callee.Elements() - 1);
-  const bool end_last = end == &from.back();
+  const bool end_last = place(end) == count - 1;
   const bool drop_end = end_last && end->check == FastCheck::kNone;
-  const std::size_t after = base + from.size() - (drop_end ? 1 : 0);
-  for (const FastOp& op : from) {
+  const std::size_t after = base + count - (drop_end ? 1 : 0);
+  for (std::size_t k = 0; k < count; ++k) {
+    const FastOp& op = from[(k + shift) % from.size()];
     if (&op == end && drop_end) continue;
     FastOp copy = op;
     copy.depth = static_cast<std::uint8_t>(op.depth + 1);
@@ -773,7 +779,7 @@ void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& calle
       copy.code = end_last ? Op::kNop : Op::kJump;
       if (!end_last) retargets.push_back({laid.size(), after});
     } else if (op.target != nullptr) {
-      retargets.push_back({laid.size(), op.target == end && drop_end ? after : base + (op.target - from.data())});
+      retargets.push_back({laid.size(), op.target == end && drop_end ? after : base + place(op.target)});
     }
     copy.target = nullptr;
     laid.push_back(copy);
