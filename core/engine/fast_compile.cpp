@@ -669,7 +669,7 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool me
   // entries for a start in the middle of the word, which a copy never has).
   const FastOp* const first = code->ops.data();
   std::vector<bool> seen(code->ops.size(), false);
-  if (start >= callee.elements.size()) return nullptr;
+  if (start > callee.elements.size()) return nullptr;
   std::vector<const FastOp*> pending = {code->At(start)};
   while (!pending.empty()) {
     const FastOp* op = pending.back();

@@ -236,8 +236,9 @@ const std::vector<Case>& Cases() {
       // cells, branches to the end, loops and stores in the copy.
       {"inline",
        ": f @ ; : g 2 + 1+ ; : h dup 1 and if exit then 2 * ; : lp 0 swap 0 do i + loop ; : sv ! ; "
-       ": two dup 0< if drop 0 else 1+ then ; : fh f 1+ ; : fg fh two ; : t OP ;",
-       {{"f", {Op::kInlineEnter, Op::kFetch}}, {"g g", {Op::kInlineEnter, Op::kPlusLit, Op::kOnePlus}},
+       ": two dup 0< if drop 0 else 1+ then ; : fh f 1+ ; : fg fh two ; : e ; : t OP ;",
+       {{"e e", {Op::kInlineEnter}}, {"['] e execute", {Op::kExecuteEnter}},
+        {"f", {Op::kInlineEnter, Op::kFetch}}, {"g g", {Op::kInlineEnter, Op::kPlusLit, Op::kOnePlus}},
         {"h", {Op::kInlineEnter}}, {"lp", {Op::kInlineEnter, Op::kLoop}}, {"v sv v @", {Op::kInlineEnter, Op::kStore}},
         {"two two", {Op::kInlineEnter}}, {"fg", {Op::kInlineEnter, Op::kFetch}}},
        {{"buf"}, {"3"}, {"-3"}, {"0"}, {""}, {"1", 1}}},
@@ -301,9 +302,10 @@ const std::vector<Case>& Cases() {
        {{""}, {"1"}}},
       // A small method runs as a copy of its code, reading its instance as self; a hand-over
       // inside the copy (the missing operand of addn) first makes the call's scope.
-      {"method_copies", ": t OP ;",
+      {"method_copies", "class: Idle public: m: idle m; class; Idle ob : t OP ;",
        {{"c -: bump c -: bump c -: get c -: where drop", {Op::kMethodEnterLit, Op::kSelfDataFetch,
                                                           Op::kSelfDataStore, Op::kSelfData}},
+        {"ob -: idle ob -: idle", {Op::kMethodEnterLit}},
         {"c -: addn c -: get", {Op::kMethodEnterLit}}, {"c -: addn", {Op::kMethodEnterLit}}},
        {{""}, {"1"}, {"1 2"}}},
       // Methods of a class with a base: the scope pushes the instance onto both classes'
