@@ -638,11 +638,10 @@ bool CopiesInline(FastOpCode code) {
   }
 }
 
-// Ops of a method's code that read its instance scope, or an instance's data: a copy of the
-// method, which makes no scope, reads its instance instead (ReadSelf).
-bool ReadsInstance(FastOpCode code) {
-  return code == Op::kThisLit || code == Op::kThisData || code == Op::kThisDataFetch || code == Op::kThisDataStore ||
-         code == Op::kDataOffset || code == Op::kDataArray;
+// Ops of a method's code that read its instance scope: a copy of the method, which makes no
+// scope, reads its instance instead (ReadSelf).
+bool ReadsScope(FastOpCode code) {
+  return code == Op::kThisLit || code == Op::kThisData || code == Op::kThisDataFetch || code == Op::kThisDataStore;
 }
 
 // The code of a callee whose call runs as a copy of it: a small word of literals,
@@ -677,7 +676,8 @@ const FastCode* InlinedCode(Interpreter& in, Word& caller, Word& callee, bool me
     if (seen[static_cast<std::size_t>(op - first)]) continue;
     seen[static_cast<std::size_t>(op - first)] = true;
     bool copies = op->code == Op::kEnd || op->code == Op::kInlineEnter || CopiesInline(op->code) ||
-                  (method && (op->code == Op::kMethodEnd || ReadsInstance(op->code)));
+                  (method && (op->code == Op::kMethodEnd || ReadsScope(op->code) || op->code == Op::kDataOffset ||
+                              op->code == Op::kDataArray));
     if (!copies || op->depth + 1 >= kMostInlineDepth) return nullptr;
     if (GoesOnAfter(op->code) && op->code != Op::kEnd) pending.push_back(op + 1);
     if (op->target != nullptr && !StoresCells(op->code)) pending.push_back(op->target);
@@ -718,10 +718,7 @@ FastOp Marker(const FastOp& from, Op code, const FastOp* target) {
 // where the op reads the current instance of a list the call's scope pushes onto.
 void ReadSelf(FastOp& copy, const FastOp& scope_call) {
   Cell offset = 0;
-  if (copy.code == Op::kDataOffset || copy.code == Op::kDataArray ||
-      !ScopeOffset(scope_call, copy.b.instances, offset)) {
-    return;
-  }
+  if (!ScopeOffset(scope_call, copy.b.instances, offset)) return;
   switch (copy.code) {
     case Op::kThisLit:
       // The current instance itself.
@@ -773,7 +770,7 @@ void CopyInline(const FastOp& enter, std::uint64_t proved, const FastCode& calle
     FastOp copy = op;
     copy.depth = static_cast<std::uint8_t>(op.depth + 1);
     copy.callee_entry = nullptr;
-    if (scope_call != nullptr && ReadsInstance(op.code)) ReadSelf(copy, *scope_call);
+    if (scope_call != nullptr && ReadsScope(op.code)) ReadSelf(copy, *scope_call);
     if (&op == first && first_proved) copy.check = FastCheck::kNone;
     if (&op == end) {
       copy.code = end_last ? Op::kNop : Op::kJump;

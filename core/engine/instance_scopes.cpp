@@ -32,9 +32,7 @@ bool EnterInstanceGrowing(std::vector<Cell>& list, Cell instance) {
 }
 
 bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
-  for (const InstancePart& part : scope) {
-    if (part.instances->size() == part.instances->capacity()) return EnterScopeGrowing(scope, instance);
-  }
+  if (!PartsHaveRoom(scope)) return EnterScopeGrowing(scope, instance);
   // Every list has room: no push reallocates.
   for (const InstancePart& part : scope) {
     std::vector<Cell>& list = *part.instances;
@@ -45,11 +43,9 @@ bool EnterScope(const std::vector<InstancePart>& scope, Cell instance) {
 }
 
 void EnterKeptScope(const FastOp& call, Cell instance) {
-  if (call.code == FastOpCode::kMethodCall) {
-    call.b.instances->push_back(instance);
-    return;
-  }
-  for (const InstancePart& part : *call.b.scope) part.instances->push_back(WrapAdd(instance, part.offset));
+  // With the room found, neither push fails.
+  static_cast<void>(call.code == FastOpCode::kMethodCall ? EnterInstance(*call.b.instances, instance)
+                                                         : EnterScope(*call.b.scope, instance));
 }
 
 bool ScopeOffset(const FastOp& call, const std::vector<Cell>* list, Cell& offset) {

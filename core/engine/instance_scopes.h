@@ -26,12 +26,15 @@ void LeaveScope(const FastOp& call);
 // A method call laid out as a copy of its method's code makes its scope only when a hand-over
 // inside the copy needs it: the call first finds room in each list for the push, which then
 // cannot fail (nothing in the copy pushes onto a list).
-inline bool ScopeHasRoom(const FastOp& call) {
-  if (call.code == FastOpCode::kMethodCall) return call.b.instances->size() < call.b.instances->capacity();
-  for (const InstancePart& part : *call.b.scope) {
+inline bool PartsHaveRoom(const std::vector<InstancePart>& scope) {
+  for (const InstancePart& part : scope) {
     if (part.instances->size() == part.instances->capacity()) return false;
   }
   return true;
+}
+inline bool ScopeHasRoom(const FastOp& call) {
+  if (call.code == FastOpCode::kMethodCall) return call.b.instances->size() < call.b.instances->capacity();
+  return PartsHaveRoom(*call.b.scope);
 }
 // The scope of such a call, made with the room its call found.
 void EnterKeptScope(const FastOp& call, Cell instance);
